@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Quorvane and runs every test.
+#   scripts/test.sh              the normal build (build/)
+#   QUORVANE_SANITIZE=1 scripts/test.sh   with AddressSanitizer and UBSan (build-sanitize/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+jobs=$(nproc 2>/dev/null || echo 2)
+if [ "${QUORVANE_SANITIZE:-0}" = "1" ]; then
+  dir=build-sanitize
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF >/dev/null
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+else
+  dir=build
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$dir" -j"$jobs"
+# Tests never need a display or a sound card.
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+ctest --test-dir "$dir" --output-on-failure -j"$jobs"

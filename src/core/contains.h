@@ -1,0 +1,61 @@
+#pragma once
+// Contains: the game's constants, its process-wide counters and switches, and the stored
+// settings as typed accessors over the preference store.
+
+#include <cstdint>
+
+#include "core/enums.h"
+
+struct Contains {
+    // ---- constants
+    static constexpr const char* GamePlayScene = "PlayingScreen";
+    static constexpr int NumberCards = 52;
+    static constexpr int MaximumHolderCards = 7;
+    static constexpr float DistanceSortUnlockedCards = 0.7f;
+    static constexpr float DistanceSortLockedCards = 0.3f;
+    static constexpr float DistanceSortReview = 0.1f;
+    static constexpr float DistanceSortHintCards = 0.5f;
+    static constexpr float OffSetWidthCard = 1.5f;
+    static constexpr float OffSetHeightCard = 2.0f;
+    static constexpr float DurationMoving = 0.1f;
+    static constexpr float DurationDraw = 0.07f;
+    static constexpr float DurationFade = 0.4f;
+    static constexpr float DurationPreview = 1.0f;
+    static constexpr int ScoreMoveCards = 5;
+    static constexpr int ScoreResultCards = 10;
+
+    // ---- counters and switches of the running program (not stored)
+    static inline int Score = 0;
+    static int Moves() { return moves; }
+    static void SetMoves(int value);  // clamped to 0..99999
+    static inline bool IsSoundOn = true;
+    static inline bool IsMusicOn = true;
+
+    // ---- stored settings
+    static Enums::Themes CurrentStyle();         // "Style": "Default" reads Default, anything else Candy
+    static void SetCurrentStyle(Enums::Themes);  // other values store nothing
+    static bool IsRightHanded();                 // "RightHanded": exactly 1 is right-handed
+    static void SetIsRightHanded(bool);
+    static int BestScoreOnEasy();
+    static void SetBestScoreOnEasy(int);
+    static int BestScoreOnHard();
+    static void SetBestScoreOnHard(int);
+    static int BestMovesOnEasy();
+    static void SetBestMovesOnEasy(int);
+    static int BestMoveOnHard();
+    static void SetBestMoveOnHard(int);
+    static float BestTimeOnEasy();
+    static void SetBestTimeOnEasy(float);
+    static float BestTimeOnHard();
+    static void SetBestTimeOnHard(float);
+    static float TotalTimeOnEasy();
+    static void SetTotalTimeOnEasy(float);
+    static float TotalTimeOnHard();
+    static void SetTotalTimeOnHard(float);
+
+    // Puts the counters and switches back to their values at program start (tests).
+    static void ResetRunState();
+
+private:
+    static inline int moves = 0;
+};

@@ -1,0 +1,155 @@
+#pragma once
+// Engine: the scene graph's owner and the frame loop.
+//
+// One frame, in this order: input events; Start of newly enabled components; fixed-step
+// and per-frame calls; timed routines; tweens and their completions; scheduled calls;
+// after-frame calls; deferred destruction. A backend (or a test) calls Step with the frame
+// time and then draws the draw list. Game code reaches the engine through Engine::Get().
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/random.h"
+#include "platform/scheduled_call.h"
+#include "platform/timed_routine.h"
+#include "platform/tween.h"
+
+class SceneNode;
+class SceneComponent;
+class PreferenceStore;
+class AudioDevice;
+class AdService;
+class PointerInput;
+class SceneLoader;
+class TextureRegistry;
+struct Camera;
+
+struct FrameTime {
+    float deltaTime = 0;      // seconds since the previous frame
+    double time = 0;          // seconds of game time since the engine started
+    uint64_t frameCount = 0;
+    float fixedDeltaTime = 0.02f;
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this program (the most recently created one that is still alive).
+    static Engine& Get();
+    static bool Exists();
+
+    void Step(float deltaTime);
+
+    // ---- facilities
+    RoutineScheduler& Routines() { return routines_; }
+    TweenSystem& Tweens() { return tweens_; }
+    CallScheduler& Calls() { return calls_; }
+    Random& Rng() { return random_; }
+    const FrameTime& Time() const { return time_; }
+    PointerInput& Input() { return *input_; }
+    SceneLoader& Scenes() { return *scenes_; }
+    TextureRegistry& Textures() { return *textures_; }
+    Camera& WorldCamera() { return *worldCamera_; }
+    Camera& ScreenCamera() { return *screenCamera_; }
+
+    PreferenceStore& Preferences() { return *preferences_; }
+    void SetPreferences(std::unique_ptr<PreferenceStore> store);
+    AudioDevice& Audio() { return *audio_; }
+    void SetAudio(std::unique_ptr<AudioDevice> device);
+    AdService& Ads() { return *ads_; }
+    void SetAds(std::unique_ptr<AdService> ads);
+
+    // The screen in pixels; the backend reports it (and every change of it).
+    void SetScreenSize(int width, int height);
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+
+    // ---- scene graph
+    int RootCount() const { return static_cast<int>(roots_.size()); }
+    SceneNode* Root(int index) const { return roots_[index].get(); }
+    SceneNode* FindRoot(const std::string& name) const;
+    SceneNode* Find(const std::string& name) const;  // first node with this name, any depth
+    // Destroys every root that is not kept across scenes (deferred, like any destruction).
+    void DestroyScene();
+
+    // While a build scope is open, new components do not wake; when the outermost scope
+    // closes, every Awake runs, then every OnEnable, in tree order.
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& engine);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+    bool IsBuilding() const { return buildDepth_ > 0; }
+
+    // Runs fn; anything it throws is logged at error level with its message. Returns false
+    // when it threw. Every lifecycle step, routine, callback and input handler runs so.
+    static bool Guard(const char* what, const std::function<void()>& fn, const Object* context = nullptr);
+
+    // Seconds until the next frame has work: 0 when something moves or waits for a frame,
+    // negative when nothing is due at all (the backend may sleep until input arrives).
+    double NextWorkIn() const;
+    // True when the last Step changed something a frame shows; backends skip drawing
+    // otherwise.
+    bool NeedsRedraw() const { return needsRedraw_; }
+    void RequestRedraw() { needsRedraw_ = true; }
+
+    // Counts for tests and benchmarks.
+    size_t LiveNodeCount() const;
+
+private:
+    friend class SceneNode;
+    friend class SceneComponent;
+
+    void AdoptRoot(std::unique_ptr<SceneNode> node);
+    std::unique_ptr<SceneNode> ReleaseRoot(SceneNode* node);
+    void ComponentAdded(SceneComponent* component);
+    void RefreshActivation(SceneNode* subtree);
+    void QueueDestroy(Object* object);
+    void FlushDestroyed();
+    void RunStarts();
+    void DispatchFrameCalls(int kind);
+    void DestroyNow(SceneNode* node);
+    void DestroyComponentNow(SceneComponent* component);
+    void SetLive(SceneComponent* component, bool live);
+
+    static Engine* current_;
+    Engine* previous_ = nullptr;
+
+    std::vector<std::unique_ptr<SceneNode>> roots_;
+    std::vector<Ref<SceneComponent>> startQueue_;
+    std::vector<Ref<SceneComponent>> frameCallers_;
+    std::vector<Ref<Object>> destroyQueue_;
+    int buildDepth_ = 0;
+    bool pendingActivation_ = false;
+    bool needsRedraw_ = true;
+    float fixedAccumulator_ = 0;
+
+    FrameTime time_;
+    RoutineScheduler routines_;
+    TweenSystem tweens_;
+    CallScheduler calls_;
+    Random random_;
+    std::unique_ptr<PointerInput> input_;
+    std::unique_ptr<SceneLoader> scenes_;
+    std::unique_ptr<TextureRegistry> textures_;
+    std::unique_ptr<Camera> worldCamera_;
+    std::unique_ptr<Camera> screenCamera_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<AdService> ads_;
+    int screenWidth_ = 1280;
+    int screenHeight_ = 800;
+};

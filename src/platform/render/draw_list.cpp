@@ -1,0 +1,257 @@
+#include "platform/render/draw_list.h"
+
+// Index
+//   DrawList        quads join the previous command when the texture is the same
+//   Classify        what a component draws, looked up once per component type
+//   Walk            tree order, inherited fade and visual offset and scale
+//   BuildDrawList   world roots, then screen roots
+//
+// Visual offset and scale: a node's drawOffset (scene units) and drawScale move and scale
+// its whole subtree as drawn, about the node's own world position; an ancestor's apply on
+// top. Layout and input never see them.
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+#include <utility>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/render/font.h"
+#include "platform/render/texture.h"
+#include "platform/scene_component.h"
+#include "platform/scene_node.h"
+#include "platform/ui/blur_effect.h"
+#include "platform/ui/fade_group.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/mesh_view.h"
+#include "platform/ui/text_view.h"
+
+// ---- DrawList
+
+void DrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    commands.clear();
+}
+
+void DrawList::AddQuad(uint32_t texture, const DrawVertex& topLeft, const DrawVertex& topRight,
+                       const DrawVertex& bottomRight, const DrawVertex& bottomLeft) {
+    const auto base = static_cast<uint32_t>(vertices.size());
+    vertices.push_back(topLeft);
+    vertices.push_back(topRight);
+    vertices.push_back(bottomRight);
+    vertices.push_back(bottomLeft);
+    const auto first = static_cast<uint32_t>(indices.size());
+    const uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    indices.insert(indices.end(), quad, quad + 6);
+    if (!commands.empty()) {
+        DrawCommand& last = commands.back();
+        if (last.kind == DrawCommand::Kind::Triangles && last.texture == texture &&
+            last.firstIndex + last.indexCount == first) {
+            last.indexCount += 6;
+            return;
+        }
+    }
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Triangles;
+    cmd.texture = texture;
+    cmd.firstIndex = first;
+    cmd.indexCount = 6;
+    commands.push_back(cmd);
+}
+
+void DrawList::AddBlur(float strength) {
+    if (!(strength > 0)) return;  // nothing to blur
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::BlurBackdrop;
+    cmd.firstIndex = static_cast<uint32_t>(indices.size());
+    cmd.blurStrength = std::min(strength, 1.0f);
+    commands.push_back(cmd);
+}
+
+namespace {
+
+// ---- Classify
+
+enum class Draws { Nothing, Image, Mesh, Text, Fade, Blur };
+
+// typeid is one load from the vtable; the dynamic_casts run once per new type.
+Draws Classify(SceneComponent* c) {
+    struct Entry {
+        const std::type_info* type;
+        Draws draws;
+    };
+    static std::vector<Entry> known;
+    const std::type_info* type = &typeid(*c);
+    for (const Entry& e : known)
+        if (e.type == type) return e.draws;
+    Draws d = Draws::Nothing;
+    if (dynamic_cast<ImageView*>(c)) d = Draws::Image;
+    else if (dynamic_cast<MeshView*>(c)) d = Draws::Mesh;
+    else if (dynamic_cast<TextView*>(c)) d = Draws::Text;
+    else if (dynamic_cast<FadeGroup*>(c)) d = Draws::Fade;
+    else if (dynamic_cast<BlurEffect*>(c)) d = Draws::Blur;
+    known.push_back({type, d});
+    return d;
+}
+
+// ---- Walk
+
+// Where a subtree is drawn: drawn = scale * world + offset, in scene units, then the
+// camera; worldScale and alpha are the node's own.
+struct Placement {
+    Vec3 world;        // the node's world position
+    Vec3 worldScale;   // the node's world scale
+    float drawScale;   // product of drawScale down to the node
+    Vec3 drawShift;    // offset of the drawn mapping
+    float alpha;       // product of the fade groups down to the node
+};
+
+// Alphas outside 0..1 (a group's public field set by hand) count as the nearest bound,
+// a NaN as transparent, as input sees them.
+float Unit(float a) { return a > 1 ? 1 : (a >= 0 ? a : 0); }
+
+uint32_t WithAlpha(const Color& c, float alpha) {
+    Color out = c;
+    out.a = c.a * alpha;
+    return out.ToRGBA8();
+}
+
+class Walker {
+public:
+    Walker(Engine& engine, DrawList& out, const Camera& camera)
+        : engine_(engine), out_(out), camera_(camera), ppu_(camera.PixelsPerUnit()) {}
+
+    void Node(SceneNode& node, const Placement& parent) {
+        if (!node.ActiveSelf() || node.IsPendingDestroy()) return;
+        Placement p;
+        const Vec3 local = node.LocalPosition();
+        const Vec3 ls = node.LocalScale();
+        p.world = {parent.world.x + local.x * parent.worldScale.x, parent.world.y + local.y * parent.worldScale.y,
+                   parent.world.z + local.z * parent.worldScale.z};
+        p.worldScale = {parent.worldScale.x * ls.x, parent.worldScale.y * ls.y, parent.worldScale.z * ls.z};
+        // drawn(q) = parentMap(world + s * (q - world) + offset)
+        const float s = node.drawScale;
+        const Vec3 o = node.drawOffset;
+        p.drawScale = parent.drawScale * s;
+        p.drawShift = parent.drawShift + (p.world * (1 - s) + o) * parent.drawScale;
+        p.alpha = parent.alpha;
+
+        const int count = node.ComponentCount();
+        for (int i = 0; i < count; ++i) {
+            SceneComponent* c = node.Component(i);
+            if (c->IsActiveAndEnabled() && Classify(c) == Draws::Fade) p.alpha *= Unit(static_cast<FadeGroup*>(c)->alpha);
+        }
+        for (int i = 0; i < count; ++i) {
+            SceneComponent* c = node.Component(i);
+            if (!c->IsActiveAndEnabled()) continue;
+            switch (Classify(c)) {
+                case Draws::Image: DrawImage(*static_cast<ImageView*>(c), p); break;
+                case Draws::Mesh: DrawMesh(*static_cast<MeshView*>(c), p); break;
+                case Draws::Text: DrawText(*static_cast<TextView*>(c), p); break;
+                case Draws::Blur: {
+                    auto* blur = static_cast<BlurEffect*>(c);
+                    if (blur->enabled) out_.AddBlur(blur->strength);
+                    break;
+                }
+                case Draws::Fade:
+                case Draws::Nothing: break;
+            }
+        }
+        const int children = node.ChildCount();
+        for (int i = 0; i < children; ++i) Node(*node.Child(i), p);
+    }
+
+private:
+    // The node's drawn centre in pixels.
+    Vec3 Centre(const Placement& p) const {
+        return camera_.WorldToScreen(p.world * p.drawScale + p.drawShift);
+    }
+
+    // A rectangle centred on the node, size in node units; fill keeps its left part.
+    void Rect(uint32_t texture, const Vec3& size, const Placement& p, float u0, float v0, float u1, float v1,
+              uint32_t rgba, float fill = 1.0f) {
+        const float w = size.x * p.worldScale.x * p.drawScale * ppu_;
+        const float h = size.y * p.worldScale.y * p.drawScale * ppu_;
+        if (w == 0 || h == 0 || !(fill > 0)) return;
+        fill = std::min(fill, 1.0f);
+        const Vec3 c = Centre(p);
+        const float left = c.x - w * 0.5f, top = c.y - h * 0.5f, bottom = c.y + h * 0.5f;
+        const float right = left + w * fill;
+        const float ur = u0 + (u1 - u0) * fill;
+        out_.AddQuad(texture, {left, top, u0, v0, rgba}, {right, top, ur, v0, rgba}, {right, bottom, ur, v1, rgba},
+                     {left, bottom, u0, v1, rgba});
+    }
+
+    void DrawImage(const ImageView& view, const Placement& p) {
+        const float alpha = view.color.a * p.alpha;
+        if (!(alpha > 0)) return;
+        const uint32_t rgba = WithAlpha(view.color, p.alpha);
+        if (const Sprite* s = view.sprite)
+            Rect(s->texture, view.size, p, s->u0, s->v0, s->u1, s->v1, rgba, view.fillAmount);
+        else
+            Rect(White(), view.size, p, 0, 0, 1, 1, rgba, view.fillAmount);
+    }
+
+    void DrawMesh(const MeshView& view, const Placement& p) {
+        const Material* m = view.material;
+        if (!m || !(p.alpha > 0)) return;
+        Rect(m->texture, view.size, p, m->u0, m->v0, m->u1, m->v1, WithAlpha(Color::White(), p.alpha));
+    }
+
+    void DrawText(const TextView& view, const Placement& p) {
+        if (view.text.empty()) return;
+        const float alpha = view.color.a * p.alpha;
+        if (!(alpha > 0)) return;
+        const Font& font = DefaultFont(engine_.Textures(), view.bold);
+        if (!font.Loaded()) return;
+        const float linePixels = view.fontSize * std::fabs(p.worldScale.y * p.drawScale) * ppu_;
+        if (!(linePixels > 0)) return;
+        const float k = linePixels / font.BakePixels();
+        const Vec3 c = Centre(p);
+        const float width = font.MeasureWidth(view.text) * k;
+        float x = c.x;
+        if (view.align == TextAlign::Center) x -= width * 0.5f;
+        else if (view.align == TextAlign::Right) x -= width;
+        // The line (ascent to descent) is centred on the node.
+        const float baseline = c.y + (font.Ascent() + font.Descent()) * 0.5f * k;
+        const uint32_t rgba = WithAlpha(view.color, p.alpha);
+        font.Layout(view.text, glyphs_);
+        for (const GlyphQuad& g : glyphs_) {
+            const float gx0 = x + g.x0 * k, gx1 = x + g.x1 * k;
+            const float gy0 = baseline + g.y0 * k, gy1 = baseline + g.y1 * k;
+            out_.AddQuad(font.Texture(), {gx0, gy0, g.u0, g.v0, rgba}, {gx1, gy0, g.u1, g.v0, rgba},
+                         {gx1, gy1, g.u1, g.v1, rgba}, {gx0, gy1, g.u0, g.v1, rgba});
+        }
+    }
+
+    uint32_t White() {
+        if (white_ == 0) white_ = engine_.Textures().White();
+        return white_;
+    }
+
+    Engine& engine_;
+    DrawList& out_;
+    const Camera& camera_;
+    float ppu_;
+    uint32_t white_ = 0;
+    // Kept between frames, so laying out text allocates only when a line gets longer.
+    static inline std::vector<GlyphQuad> glyphs_;
+};
+
+}  // namespace
+
+// ---- BuildDrawList
+
+void BuildDrawList(Engine& engine, DrawList& out) {
+    out.Clear();
+    const Placement top{Vec3::Zero(), Vec3::One(), 1.0f, Vec3::Zero(), 1.0f};
+    for (RenderSpace space : {RenderSpace::World, RenderSpace::Screen}) {
+        Walker walker(engine, out, space == RenderSpace::World ? engine.WorldCamera() : engine.ScreenCamera());
+        for (int i = 0; i < engine.RootCount(); ++i) {
+            SceneNode* root = engine.Root(i);
+            if (root && root->renderSpace == space) walker.Node(*root, top);
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The draw list: what one frame shows, as textured, coloured triangles in draw order,
+// in screen pixels. The engine fills it from the active scene graph (the table through
+// the world camera, then the screen-space roots through the screen camera); a backend
+// only uploads textures and draws the commands in order.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/image.h"
+
+class Engine;
+
+struct DrawVertex {
+    float x, y;  // pixels, origin top left
+    float u, v;
+    uint32_t rgba;  // straight alpha, r in the lowest byte
+};
+
+struct DrawCommand {
+    enum class Kind { Triangles, BlurBackdrop };
+    Kind kind = Kind::Triangles;
+    uint32_t texture = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    float blurStrength = 0;  // for BlurBackdrop: 0..1
+};
+
+struct DrawList {
+    Color clearColor{0, 0, 0, 1};
+    std::vector<DrawVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<DrawCommand> commands;
+
+    void Clear();
+    size_t QuadCount() const { return indices.size() / 6; }
+    // Appends a quad; joins the previous command when it uses the same texture.
+    void AddQuad(uint32_t texture, const DrawVertex& topLeft, const DrawVertex& topRight,
+                 const DrawVertex& bottomRight, const DrawVertex& bottomLeft);
+    void AddBlur(float strength);
+};
+
+// Walks the active scene and fills the list (cleared first). Reuses the list's memory,
+// so a frame where nothing changed allocates nothing.
+void BuildDrawList(Engine& engine, DrawList& out);

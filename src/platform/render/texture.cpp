@@ -1,0 +1,28 @@
+#include "platform/render/texture.h"
+
+uint32_t TextureRegistry::Create(Image image, bool smooth) {
+    auto t = std::make_unique<Texture>();
+    t->id = static_cast<uint32_t>(textures_.size() + 1);
+    t->version = 1;
+    t->image = std::move(image);
+    t->smooth = smooth;
+    textures_.push_back(std::move(t));
+    return textures_.back()->id;
+}
+
+void TextureRegistry::Update(uint32_t id, Image image) {
+    if (id == 0 || id > textures_.size()) return;
+    Texture& t = *textures_[id - 1];
+    t.image = std::move(image);
+    t.version++;
+}
+
+const Texture* TextureRegistry::Find(uint32_t id) const {
+    if (id == 0 || id > textures_.size()) return nullptr;
+    return textures_[id - 1].get();
+}
+
+uint32_t TextureRegistry::White() {
+    if (white_ == 0) white_ = Create(Image(1, 1, Color::White()), false);
+    return white_;
+}

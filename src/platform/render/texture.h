@@ -1,0 +1,49 @@
+#pragma once
+// Textures and sprites. The content draws its pictures into images and registers them
+// here; a backend uploads a texture when its version changes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/image.h"
+
+struct Texture {
+    uint32_t id = 0;
+    uint32_t version = 0;
+    Image image;
+    bool smooth = true;  // bilinear sampling
+};
+
+// A rectangle of a texture. The content owns its sprites and keeps them for the life of
+// the program, so the game holds plain pointers to them.
+struct Sprite {
+    std::string name;
+    uint32_t texture = 0;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v downwards, as in the image
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+};
+
+class TextureRegistry {
+public:
+    uint32_t Create(Image image, bool smooth = true);
+    void Update(uint32_t id, Image image);  // bumps the version
+    const Texture* Find(uint32_t id) const;
+    size_t Count() const { return textures_.size(); }
+    // Id of a 1x1 white texture: untextured quads use it.
+    uint32_t White();
+    // Tells registries apart for caches kept outside them (a new registry may take the
+    // address of one that is gone).
+    uint64_t Serial() const { return serial_; }
+
+private:
+    static uint64_t NextSerial() {
+        static uint64_t next = 0;
+        return ++next;
+    }
+    uint64_t serial_ = NextSerial();
+    std::vector<std::unique_ptr<Texture>> textures_;  // index = id - 1
+    uint32_t white_ = 0;
+};

@@ -1,0 +1,74 @@
+#pragma once
+// GamePlay: the conductor of the game scene: the start of a game and its opening
+// sequence, the face-down list, hints, the end of the game, the layouts, the themes and
+// the blur. Its operations are spread over files by subject:
+//   play/game_play.cpp     the game start, the deal, the face-down list
+//   play/hints.cpp         ShowHintGame, DisableHintGame
+//   play/game_end.cpp      the win and lose checks and sequences
+//   ui/layout_switch.cpp   UpdatePortrait, UpdateLandscape, ResortCards
+//   ui/themes.cpp          ChangeStyleCards
+//   ui/blur.cpp            EnableBlur, DisableBlur
+
+#include <vector>
+
+#include "cards/card_behaviour.h"
+#include "core/enums.h"
+#include "core/singleton.h"
+#include "platform/timed_routine.h"
+#include "platform/ui/blur_effect.h"
+
+class SceneNode;
+
+class GamePlay : public Singleton<GamePlay> {
+public:
+    Ref<BlurEffect> blur;
+    std::vector<RoutineHandle> handle;
+    std::vector<CardBehaviour*> cardGet;
+    std::vector<CardBehaviour*> CardLocked;
+    std::vector<CardBehaviour*> hintCards;
+    RoutineHandle winingHandle;
+    RoutineHandle lostHandle;
+    bool IsShowHint = false;
+    Enums::Themes GameThemes = Enums::Themes::Default;
+    Ref<SceneNode> LandscapeRightTransform;
+    Ref<SceneNode> LandscapeLeftTransform;
+    Ref<SceneNode> PortraitLeftTransform;
+    Ref<SceneNode> PortraitRightTransform;
+
+    // ---- the game start and the deal
+    void Start() override;
+    TimedRoutine PrepareInitGame();
+    TimedRoutine Introdution();
+    TimedRoutine DistributeTheCards();
+    TimedRoutine StartTheGame();
+    void InstatiateTheCard(Enums::CardPlayingEnums holder, CardBehaviour* cardFound, SceneNode* transformGet,
+                           int increase, int indexCardUnlock);
+    void StopAllRoutines();
+    void UpdatedLockedCard(CardBehaviour* card);
+    void UpdateUnlockedCard(CardBehaviour* card);
+    // Lands every card of cardGet still in flight now (their landing steps run), so that a
+    // new action never interleaves with a landing that is still due.
+    void LandFlyingCards();
+
+    // ---- hints
+    void ShowHintGame();
+    void DisableHintGame();
+
+    // ---- the end of the game
+    void DoCheckWiningCondition();
+    void CheckIsConditionLose();
+    bool IsUnlockedAllCards() const;
+    bool IsCanotMove();
+    TimedRoutine DoWining();
+    TimedRoutine DoLose();
+
+    // ---- layouts
+    void UpdatePortrait();
+    void UpdateLandscape();
+    void ResortCards();
+
+    // ---- themes and blur
+    void ChangeStyleCards(Enums::Themes cardStyle);
+    void EnableBlur();
+    void DisableBlur();
+};

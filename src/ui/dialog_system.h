@@ -1,0 +1,34 @@
+#pragma once
+// DialogSystem: makes each dialog from its template on first use and shows one at a time.
+
+#include <functional>
+#include <string>
+
+#include "core/singleton.h"
+#include "platform/node_template.h"
+#include "platform/timed_routine.h"
+#include "ui/dialog_interface.h"
+#include "ui/dialog_options.h"
+#include "ui/dialog_themes.h"
+#include "ui/dialog_yes_no.h"
+
+class DialogSystem : public Singleton<DialogSystem> {
+public:
+    Ref<DialogInterface> CurrentDialog;
+    NodeTemplate templateDialogYesNo;
+    NodeTemplate templateDialogThemes;
+    NodeTemplate templateDialogOptions;
+    Ref<DialogYesNo> dialogYesNo;
+    Ref<DialogThemes> dialogThemes;
+    Ref<DialogOptions> dialogOptions;
+
+    void ShowYesNo(const std::string& title, const std::string& message, std::function<void()> OnYes,
+                   std::function<void()> OnNo, std::function<void()> OnClose);
+    void ShowDialogOptions();
+    void ShowDialogThemes();
+    bool IsHaveDialogUsing() const { return CurrentDialog.Get() != nullptr; }
+    void DoShow(DialogInterface* dialog);
+    TimedRoutine ShowDialog(Ref<DialogInterface> dialog);
+    // Null when there is no template.
+    SceneNode* InstanceDialog(const NodeTemplate& dialog);
+};

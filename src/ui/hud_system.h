@@ -1,0 +1,68 @@
+#pragma once
+// HudSystem: the score, move and time texts, the menu bars, the end-of-game banner and
+// its restart, and the themed images of the display.
+
+#include <vector>
+
+#include "core/enums.h"
+#include "core/singleton.h"
+#include "platform/object.h"
+#include "platform/render/texture.h"
+#include "platform/ui/fade_group.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/mesh_view.h"
+#include "platform/ui/text_view.h"
+
+class SceneNode;
+
+struct UIImageContents {
+    std::vector<Ref<ImageView>> ImageUndo;
+    std::vector<Ref<ImageView>> ImageHint;
+    std::vector<Ref<ImageView>> ImageRestart;
+    std::vector<Ref<ImageView>> ImageThemes;
+    std::vector<Ref<ImageView>> ImageResultCards;
+    std::vector<Ref<ImageView>> ResetCards;
+    std::vector<Ref<MeshView>> PortraitBackground;
+    std::vector<Ref<MeshView>> LandscapeBackground;
+};
+
+struct UISpriteContents {
+    Enums::Themes StyleId = Enums::Themes::Default;
+    const Sprite* spriteUndo = nullptr;
+    const Sprite* spriteRestart = nullptr;
+    const Sprite* spriteHint = nullptr;
+    const Sprite* spriteTheme = nullptr;
+    const Sprite* spriteResultCards = nullptr;
+    const Sprite* spriteResetCards = nullptr;
+    const Material* spritePortraitBackground = nullptr;
+    const Material* spriteLandscapeBackground = nullptr;
+};
+
+class HudSystem : public Singleton<HudSystem> {
+public:
+    std::vector<Ref<TextView>> UITimeDisplay;
+    std::vector<Ref<TextView>> UIScoreDisplay;
+    std::vector<Ref<TextView>> UIMoveDisplay;
+    Ref<SceneNode> UIBanner;
+    Ref<SceneNode> UIWin;
+    Ref<SceneNode> UILose;
+    Ref<FadeGroup> HudUI;
+    std::vector<Ref<SceneNode>> barMenu;
+    UIImageContents imageContents;
+    std::vector<UISpriteContents> spriteContents;
+    bool IsReadyRestart = false;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void EnableWin();
+    void EnableLose();
+    void ReadyRestart();
+    void RestartGame();
+    void EnableBar();
+    void DisableBar();
+    void UpdateScore(int param);
+    void UpdateMove(int param);
+    void UpdateTimeDisplay();
+    void UpdateSprite(Enums::Themes style);
+};

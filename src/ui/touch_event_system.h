@@ -1,0 +1,31 @@
+#pragma once
+// TouchEventSystem: the commands of the screen's buttons.
+
+#include <functional>
+
+#include "core/singleton.h"
+#include "platform/ui/animation_controller.h"
+#include "platform/ui/fade_group.h"
+
+class SceneNode;
+
+class TouchEventSystem : public Singleton<TouchEventSystem> {
+public:
+    void TouchRestartGame();
+    void DoRestartGame();
+    void TouchHintGame();
+    void TouchUndo();
+    void TouchShowHintCards();
+    void TouchShowMenuSettings(AnimationController* menu);
+    void TouchHideMenuSettings(AnimationController* menu);
+    void TouchDialogOptions();
+    void DoShowDialogThemes();
+    void TouchGameEasy();
+    void TouchGameHard();
+    void EnableSceneNode(SceneNode* node);
+    void DisableSceneNode(SceneNode* node);
+    void TouchDisableFadeGroup(FadeGroup* group);
+
+    // The card-reset callback of the restart, made once for the whole program.
+    static const std::function<void()>& CardResetCallback();
+};

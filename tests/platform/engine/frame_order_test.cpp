@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/scene_node.h"
+
+namespace {
+// One of each kind of work, all due in the same frame, writing into one journal.
+struct Everything : SceneComponent {
+    std::vector<std::string>* order = nullptr;
+    Everything() { ReceiveFrameCalls(); }
+    void Update() override { order->push_back("update"); }
+    void LateUpdate() override { order->push_back("late"); }
+    TimedRoutine Routine() {
+        co_await WaitFrame();
+        order->push_back("routine");
+    }
+};
+
+TEST(FrameOrder, UpdateRoutinesTweensCallsLateThenDestruction) {
+    Engine engine;
+    std::vector<std::string> order;
+    SceneNode* node = SceneNode::Create("N");
+    auto* e = node->AddComponent<Everything>();
+    e->order = &order;
+    engine.Step(0.016f);  // Start
+    order.clear();
+    e->StartRoutine(e->Routine());
+    engine.Tweens().Move(node, {1, 0, 0}, 0.01f).OnComplete([&] { order.push_back("tween"); });
+    e->Invoke("Call", 0, [&] { order.push_back("call"); });
+    SceneNode* doomed = SceneNode::Create("Doomed");
+    struct Tell : SceneComponent {
+        std::vector<std::string>* order;
+        void OnDestroy() override { order->push_back("destroy"); }
+    };
+    doomed->AddComponent<Tell>()->order = &order;
+    doomed->Destroy();
+    engine.Step(0.016f);
+    EXPECT_EQ(order, (std::vector<std::string>{"update", "routine", "tween", "call", "late", "destroy"}));
+}
+
+TEST(FrameOrder, NextWorkInIsZeroWhileSomethingMovesAndSleepsOtherwise) {
+    Engine engine;
+    SceneNode* node = SceneNode::Create("N");
+    auto* c = node->AddComponent<SceneComponent>();
+    engine.Step(0.016f);
+    EXPECT_LT(engine.NextWorkIn(), 0) << "nothing to do: sleep until input";
+    c->InvokeRepeating("Tick", 1.0f, 1.0f, [] {});
+    EXPECT_NEAR(engine.NextWorkIn(), 1.0, 1e-6);
+    engine.Tweens().Move(node, {1, 0, 0}, 0.1f);
+    EXPECT_EQ(engine.NextWorkIn(), 0);
+}
+}  // namespace

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scene_node.h"
+
+namespace {
+constexpr float kFrame = 0.1f;  // round numbers make the waits easy to read
+
+class Owner : public SceneComponent {
+public:
+    std::vector<std::string> steps;
+
+    TimedRoutine Waits() {
+        steps.push_back("begin");
+        co_await WaitSeconds(0.25f);
+        steps.push_back("after 0.25 s");
+        co_await WaitFrame();
+        steps.push_back("after a frame");
+    }
+
+    TimedRoutine Forever() {
+        for (;;) {
+            steps.push_back("tick");
+            co_await WaitFrame();
+        }
+    }
+
+    TimedRoutine Outer(RoutineHandle* inner) {
+        *inner = StartRoutine(Waits());
+        co_await WaitUntil(*inner);
+        steps.push_back("outer done");
+    }
+
+    TimedRoutine Fails() {
+        steps.push_back("before");
+        co_await WaitFrame();
+        throw std::runtime_error("Can not play this game.");
+    }
+};
+
+struct RoutineTest : ::testing::Test {
+    Engine engine;
+    Owner* owner = SceneNode::Create("Owner")->AddComponent<Owner>();
+};
+
+TEST_F(RoutineTest, FirstStepRunsInsideRunAndWaitsCountFrameTime) {
+    RoutineHandle h = owner->StartRoutine(owner->Waits());
+    EXPECT_EQ(owner->steps, std::vector<std::string>{"begin"});
+    engine.Step(kFrame);
+    engine.Step(kFrame);
+    EXPECT_EQ(owner->steps.size(), 1u) << "0.2 s is not yet 0.25 s";
+    engine.Step(kFrame);
+    EXPECT_EQ(owner->steps.back(), "after 0.25 s");
+    EXPECT_TRUE(engine.Routines().IsRunning(h));
+    engine.Step(kFrame);
+    EXPECT_EQ(owner->steps.back(), "after a frame");
+    EXPECT_FALSE(engine.Routines().IsRunning(h));
+}
+
+TEST_F(RoutineTest, KillStopsBeforeTheNextStep) {
+    RoutineHandle h = owner->StartRoutine(owner->Forever());
+    engine.Step(kFrame);
+    engine.Routines().Kill(h);
+    engine.Step(kFrame);
+    engine.Step(kFrame);
+    EXPECT_EQ(owner->steps.size(), 2u);
+    EXPECT_FALSE(engine.Routines().IsRunning(h));
+    engine.Routines().Kill(h);  // a second kill is harmless
+}
+
+TEST_F(RoutineTest, PauseAllFreezesStepsAndWaitsUntilResume) {
+    owner->StartRoutine(owner->Waits());
+    engine.Routines().PauseAll();
+    for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+    EXPECT_EQ(owner->steps.size(), 1u);
+    engine.Routines().ResumeAll();
+    engine.Step(kFrame);
+    engine.Step(kFrame);
+    EXPECT_EQ(owner->steps.size(), 1u) << "the wait did not count down while paused";
+    engine.Step(kFrame);
+    EXPECT_EQ(owner->steps.back(), "after 0.25 s");
+}
+
+TEST_F(RoutineTest, WaitUntilResumesWhenTheOtherRoutineIsDone) {
+    RoutineHandle inner;
+    owner->StartRoutine(owner->Outer(&inner));
+    for (int i = 0; i < 3; ++i) engine.Step(kFrame);
+    EXPECT_EQ(owner->steps.back(), "after 0.25 s");
+    engine.Step(kFrame);  // inner finishes
+    engine.Step(kFrame);  // outer sees it
+    EXPECT_EQ(owner->steps.back(), "outer done");
+}
+
+TEST_F(RoutineTest, WaitUntilAKilledRoutineGoesOn) {
+    RoutineHandle inner;
+    owner->StartRoutine(owner->Outer(&inner));
+    engine.Routines().Kill(inner);
+    engine.Step(kFrame);
+    EXPECT_EQ(owner->steps.back(), "outer done");
+}
+
+TEST_F(RoutineTest, RoutineDiesWithItsOwner) {
+    RoutineHandle h = owner->StartRoutine(owner->Forever());
+    engine.Step(kFrame);
+    const size_t before = owner->steps.size();
+    owner->Node()->Destroy();
+    engine.Step(kFrame);  // destroyed at the end of this frame; the routine no longer steps
+    EXPECT_EQ(owner->steps.size(), before);
+    EXPECT_FALSE(engine.Routines().IsRunning(h));
+    engine.Step(kFrame);
+}
+
+TEST_F(RoutineTest, AnErrorInARoutineEndsItAndIsLogged) {
+    Log::Capture log;
+    RoutineHandle h = owner->StartRoutine(owner->Fails());
+    engine.Step(kFrame);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Can not play this game."));
+    EXPECT_FALSE(engine.Routines().IsRunning(h));
+    engine.Step(kFrame);
+}
+
+TEST_F(RoutineTest, NextDueInTellsTheBackendHowLongItMaySleep) {
+    owner->StartRoutine(owner->Waits());
+    EXPECT_NEAR(engine.Routines().NextDueIn(), 0.25, 1e-6);
+    engine.Step(kFrame);
+    EXPECT_NEAR(engine.Routines().NextDueIn(), 0.15, 1e-6);
+    engine.Step(0.2f);
+    EXPECT_EQ(engine.Routines().NextDueIn(), 0) << "a routine that waits a frame needs the next frame";
+}
+}  // namespace

@@ -1,0 +1,579 @@
+#include "platform/preference_store.h"
+
+#include "platform/log.h"
+#include "support/platform/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Value = PreferenceStore::Value;
+using Values = std::map<std::string, Value>;
+
+uint32_t Bits(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// Equality that tells 0.0 from -0.0 and notices a float that moved by one bit.
+::testing::AssertionResult SameValues(const Values& expected, const Values& actual) {
+    if (expected.size() != actual.size())
+        return ::testing::AssertionFailure() << "expected " << expected.size() << " values, got " << actual.size();
+    for (const auto& [key, value] : expected) {
+        const auto it = actual.find(key);
+        if (it == actual.end()) return ::testing::AssertionFailure() << "missing key \"" << key << "\"";
+        if (it->second.index() != value.index())
+            return ::testing::AssertionFailure() << "key \"" << key << "\" changed its type";
+        if (const float* f = std::get_if<float>(&value)) {
+            if (Bits(*f) != Bits(std::get<float>(it->second)))
+                return ::testing::AssertionFailure() << "key \"" << key << "\": float " << *f << " read back as "
+                                                     << std::get<float>(it->second);
+        } else if (it->second != value) {
+            return ::testing::AssertionFailure() << "key \"" << key << "\" read back differently";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void Set(PreferenceStore& store, const std::string& key, const Value& value) {
+    if (const auto* i = std::get_if<int32_t>(&value)) store.SetInt(key, *i);
+    if (const auto* f = std::get_if<float>(&value)) store.SetFloat(key, *f);
+    if (const auto* s = std::get_if<std::string>(&value)) store.SetString(key, *s);
+}
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class FilePreferenceStoreTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string path = dir.File("preferences.json");
+};
+
+// --- values and types ---
+
+TEST_F(FilePreferenceStoreTest, ValuesOfEveryTypeReadBackIdenticallyFromANewStore) {
+    const Values values = {
+        {"Zero", int32_t{0}},
+        {"RightHanded", int32_t{1}},
+        {"Negative", int32_t{-1}},
+        {"IntMax", std::numeric_limits<int32_t>::max()},
+        {"IntMin", std::numeric_limits<int32_t>::min()},
+        {"Tenth", 0.1f},
+        {"NegativeZero", -0.0f},
+        {"Pi", 3.14159274f},
+        {"JustAboveOne", std::nextafter(1.0f, 2.0f)},
+        {"FloatMax", FLT_MAX},
+        {"FloatMinNormal", -FLT_MIN},
+        {"Denormal", std::numeric_limits<float>::denorm_min()},
+        {"Style", std::string("Candy")},
+        {"Empty", std::string()},
+        {"Escapes", std::string("quote \" backslash \\ newline \n tab \t")},
+        {"Unicode", std::string("Main droite \u2660\u2665 \u00e9")},
+        {"Nul", std::string("before\0after", 12)},
+        {"", std::string("empty key")},
+        {"cl\u00e9", int32_t{7}},
+    };
+    {
+        FilePreferenceStore store(path);
+        for (const auto& [key, value] : values) Set(store, key, value);
+        EXPECT_TRUE(store.LastWriteSucceeded());
+    }
+    FilePreferenceStore reloaded(path);
+    EXPECT_TRUE(SameValues(values, reloaded.Values()));
+    EXPECT_EQ(reloaded.GetInt("IntMin"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(Bits(reloaded.GetFloat("Denormal")), Bits(std::numeric_limits<float>::denorm_min()));
+    EXPECT_EQ(reloaded.GetString("Nul"), std::string("before\0after", 12));
+    EXPECT_FALSE(reloaded.RecoveredFromDamage());
+}
+
+TEST_F(FilePreferenceStoreTest, ReadingAKeyAsAnotherTypeGivesTheDefaultAfterAReload) {
+    {
+        FilePreferenceStore store(path);
+        store.SetInt("AnInt", 1);
+        store.SetFloat("AFloat", 1.0f);
+        store.SetString("AString", "1");
+    }
+    FilePreferenceStore store(path);
+    EXPECT_EQ(store.GetInt("AnInt", 9), 1);
+    EXPECT_EQ(store.GetFloat("AnInt", 9.5f), 9.5f);
+    EXPECT_EQ(store.GetString("AnInt", "none"), "none");
+
+    EXPECT_EQ(store.GetFloat("AFloat", 9.5f), 1.0f);
+    EXPECT_EQ(store.GetInt("AFloat", 9), 9);
+    EXPECT_EQ(store.GetString("AFloat", "none"), "none");
+
+    EXPECT_EQ(store.GetString("AString", "none"), "1");
+    EXPECT_EQ(store.GetInt("AString", 9), 9);
+    EXPECT_EQ(store.GetFloat("AString", 9.5f), 9.5f);
+
+    EXPECT_EQ(store.GetInt("Missing", 9), 9);
+    EXPECT_EQ(store.GetFloat("Missing", 9.5f), 9.5f);
+    EXPECT_EQ(store.GetString("Missing", "none"), "none");
+    EXPECT_FALSE(store.HasKey("Missing"));
+}
+
+TEST_F(FilePreferenceStoreTest, SettingAKeyWithAnotherTypeReplacesTheOldValue) {
+    {
+        FilePreferenceStore store(path);
+        store.SetInt("Style", 1);
+        store.SetString("Style", "Candy");
+    }
+    FilePreferenceStore store(path);
+    EXPECT_EQ(store.GetString("Style"), "Candy");
+    EXPECT_EQ(store.GetInt("Style", -5), -5);
+    EXPECT_EQ(store.Values().size(), 1u);
+}
+
+TEST(MemoryPreferenceStoreTest, KeepsTypedValuesAndForgetsDeletedOnes) {
+    MemoryPreferenceStore store;
+    store.SetInt("RightHanded", 1);
+    store.SetFloat("Volume", 0.25f);
+    store.SetString("Style", "Candy");
+    EXPECT_EQ(store.GetInt("RightHanded"), 1);
+    EXPECT_EQ(store.GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(store.GetString("Style"), "Candy");
+    EXPECT_EQ(store.GetInt("Style", 4), 4);
+
+    store.DeleteKey("Volume");
+    EXPECT_FALSE(store.HasKey("Volume"));
+    EXPECT_TRUE(store.HasKey("Style"));
+    store.DeleteAll();
+    EXPECT_TRUE(store.Values().empty());
+}
+
+// --- values a file cannot hold ---
+
+TEST_F(FilePreferenceStoreTest, NonFiniteFloatsAreRefusedAndTheOldValueIsKept) {
+    const float refused[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity()};
+    {
+        FilePreferenceStore store(path);
+        store.SetFloat("Volume", 0.5f);
+        for (float value : refused) {
+            Log::Capture log;
+            store.SetFloat("Volume", value);
+            store.SetFloat("Fresh", value);
+            EXPECT_EQ(log.Count(LogLevel::Warning), 2) << value;
+            EXPECT_EQ(store.GetFloat("Volume"), 0.5f) << value;
+            EXPECT_FALSE(store.HasKey("Fresh")) << value;
+        }
+    }
+    FilePreferenceStore reloaded(path);
+    EXPECT_TRUE(SameValues({{"Volume", 0.5f}}, reloaded.Values()));
+
+    MemoryPreferenceStore memory;
+    Log::Capture log;
+    memory.SetFloat("Volume", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FALSE(memory.HasKey("Volume"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(FilePreferenceStoreTest, TextThatIsNotValidUtf8IsRefusedAsKeyOrString) {
+    const std::string refused[] = {
+        "\xff",              // never valid
+        "ab\x80",            // stray continuation byte
+        "\xc0\xaf",          // overlong '/'
+        "\xe0\x80\xaf",      // overlong, three bytes
+        "\xed\xa0\x80",      // UTF-16 surrogate
+        "\xf4\x90\x80\x80",  // above U+10FFFF
+        "\xe2\x82",          // cut short
+    };
+    FilePreferenceStore store(path);
+    for (const std::string& text : refused) {
+        Log::Capture log;
+        store.SetString("Style", text);
+        store.SetInt(text, 1);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+        EXPECT_TRUE(store.Values().empty());
+    }
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(FilePreferenceStoreTest, TextAtTheEdgesOfUtf8IsAcceptedAndReadsBack) {
+    const Values values = {
+        {"\xf4\x8f\xbf\xbf", std::string("U+10FFFF")},
+        {"a", std::string("\xef\xbf\xbf")},          // U+FFFF
+        {"b", std::string("\xee\x80\x80")},          // U+E000, just past the surrogates
+        {"c", std::string("\xf0\x90\x80\x80")},      // U+10000
+        {"d", std::string("\x7f\xc2\x80\xdf\xbf")},  // U+007F U+0080 U+07FF
+    };
+    {
+        FilePreferenceStore store(path);
+        for (const auto& [key, value] : values) Set(store, key, value);
+    }
+    EXPECT_TRUE(SameValues(values, FilePreferenceStore(path).Values()));
+}
+
+// --- missing, damaged and unreadable files ---
+
+TEST_F(FilePreferenceStoreTest, AMissingFileGivesAnEmptyStoreWithoutWarning) {
+    Log::Capture log;
+    FilePreferenceStore store(path);
+    EXPECT_TRUE(store.Values().empty());
+    EXPECT_FALSE(store.RecoveredFromDamage());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(FilePreferenceStoreTest, TheFirstWriteCreatesMissingFolders) {
+    const std::string nested = (dir.Path() / "config" / "quorvane" / "preferences.json").string();
+    {
+        FilePreferenceStore store(nested);
+        store.SetString("Style", "Candy");
+        EXPECT_TRUE(store.LastWriteSucceeded());
+    }
+    EXPECT_EQ(FilePreferenceStore(nested).GetString("Style"), "Candy");
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string bytes;
+    friend std::ostream& operator<<(std::ostream& out, const DamagedCase& c) { return out << c.name; }
+};
+
+class DamagedFileTest : public ::testing::TestWithParam<DamagedCase> {
+protected:
+    TempDir dir;
+    std::string path = dir.File("preferences.json");
+};
+
+TEST_P(DamagedFileTest, ReadsEmptyKeepsTheBytesAsideAndTheNextWriteReloads) {
+    const std::string& bytes = GetParam().bytes;
+    TempDir::WriteFile(path, bytes);
+    {
+        Log::Capture log;
+        FilePreferenceStore store(path);
+        EXPECT_TRUE(store.Values().empty());
+        EXPECT_TRUE(store.RecoveredFromDamage());
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_FALSE(fs::exists(path));
+        EXPECT_EQ(TempDir::ReadFile(path + ".damaged"), bytes);
+
+        store.SetString("Style", "Candy");
+        EXPECT_TRUE(store.LastWriteSucceeded());
+    }
+    FilePreferenceStore reloaded(path);
+    EXPECT_FALSE(reloaded.RecoveredFromDamage());
+    EXPECT_EQ(reloaded.GetString("Style"), "Candy");
+    EXPECT_EQ(TempDir::ReadFile(path + ".damaged"), bytes);
+}
+
+const DamagedCase kDamagedFiles[] = {
+    {"Garbage", "this is not a preferences file"},
+    {"TruncatedJson", R"({"version":1,"values":{"Style":{"string":"Ca)"},
+    {"Empty", ""},
+    {"OnlyWhitespace", " \n\t "},
+    {"TopLevelArray", R"([{"Style":{"string":"Candy"}}])"},
+    {"TopLevelString", R"("values")"},
+    {"TopLevelNumber", "1"},
+    {"Binary", std::string("\x00\xff\xfe\x01{\x89PNG\r\n\x1a\n", 13)},
+    {"NoValues", R"({"version":1})"},
+    {"ValuesNotAnObject", R"({"version":1,"values":[1,2]})"},
+    {"TrailingGarbage", R"({"version":1,"values":{}} and more)"},
+    // The JSON reader refuses a number no double can hold, so the whole file is unreadable.
+    {"NumberBeyondDoubleRange", R"({"version":1,"values":{"Volume":{"float":1e400}}})"},
+    {"InvalidUtf8InsideAString", "{\"values\":{\"Style\":{\"string\":\"\xff\"}}}"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, DamagedFileTest, ::testing::ValuesIn(kDamagedFiles),
+                         [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FilePreferenceStoreTest, ANewlyDamagedFileReplacesAnOlderDamagedCopy) {
+    TempDir::WriteFile(path + ".damaged", "old damage");
+    TempDir::WriteFile(path, "new damage");
+    FilePreferenceStore store(path);
+    EXPECT_TRUE(store.RecoveredFromDamage());
+    EXPECT_EQ(TempDir::ReadFile(path + ".damaged"), "new damage");
+}
+
+TEST_F(FilePreferenceStoreTest, APathThatIsAFolderReadsEmptyAndIsLeftAlone) {
+    fs::create_directory(path);
+    TempDir::WriteFile(path + "/inside", "keep me");
+    Log::Capture log;
+    FilePreferenceStore store(path);
+    EXPECT_TRUE(store.Values().empty());
+    EXPECT_FALSE(store.RecoveredFromDamage());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+
+    store.SetInt("RightHanded", 1);
+    EXPECT_FALSE(store.LastWriteSucceeded());
+    EXPECT_EQ(store.GetInt("RightHanded"), 1);
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(TempDir::ReadFile(path + "/inside"), "keep me");
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+}
+
+TEST_F(FilePreferenceStoreTest, AFolderThatCannotBeCreatedFailsTheWriteButKeepsTheValue) {
+    TempDir::WriteFile(dir.File("blocker"), "a file where a folder should be");
+    const std::string blocked = dir.File("blocker") + "/quorvane/preferences.json";
+    FilePreferenceStore store(blocked);
+    EXPECT_TRUE(store.Values().empty());
+    Log::Capture log;
+    store.SetString("Style", "Candy");
+    EXPECT_FALSE(store.LastWriteSucceeded());
+    EXPECT_EQ(store.GetString("Style"), "Candy");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+// --- entries that cannot be read ---
+
+struct BadEntryCase {
+    const char* name;
+    const char* entry;
+    friend std::ostream& operator<<(std::ostream& out, const BadEntryCase& c) { return out << c.entry; }
+};
+
+class BadEntryTest : public ::testing::TestWithParam<BadEntryCase> {};
+
+TEST_P(BadEntryTest, IsSkippedWhileTheOtherEntriesAreKept) {
+    const std::string text = std::string(R"({"version":1,"values":{"Good":{"int":5},"Bad":)") + GetParam().entry +
+                             R"(,"Name":{"string":"Candy"}}})";
+    Log::Capture log;
+    const auto values = FilePreferenceStore::Parse(text);
+    ASSERT_TRUE(values.has_value()) << text;
+    EXPECT_TRUE(SameValues({{"Good", int32_t{5}}, {"Name", std::string("Candy")}}, *values));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"Bad\""));
+}
+
+const BadEntryCase kBadEntries[] = {
+    {"IntAboveInt32", R"({"int":2147483648})"},
+    {"IntBelowInt32", R"({"int":-2147483649})"},
+    {"IntBeyondInt64", R"({"int":99999999999999999999})"},
+    {"IntWithFraction", R"({"int":1.5})"},
+    {"IntWrittenAsFloat", R"({"int":1.0})"},
+    {"IntAsString", R"({"int":"1"})"},
+    {"IntAsBool", R"({"int":true})"},
+    {"IntAsNull", R"({"int":null})"},
+    {"FloatAsString", R"({"float":"0.5"})"},
+    {"FloatAsNull", R"({"float":null})"},
+    {"FloatAboveFloatRange", R"({"float":1e39})"},
+    {"FloatBelowFloatRange", R"({"float":-1e39})"},
+    {"StringAsNumber", R"({"string":5})"},
+    {"StringAsArray", R"({"string":["Candy"]})"},
+    {"UnknownKind", R"({"bool":true})"},
+    {"KindNameInOtherCase", R"({"Int":1})"},
+    {"TwoKinds", R"({"int":1,"float":1.0})"},
+    {"NoKind", R"({})"},
+    {"BareNumber", "7"},
+    {"BareString", R"("Candy")"},
+    {"Array", R"([{"int":1}])"},
+    {"Null", "null"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, BadEntryTest, ::testing::ValuesIn(kBadEntries),
+                         [](const ::testing::TestParamInfo<BadEntryCase>& info) { return std::string(info.param.name); });
+
+TEST(PreferenceParseTest, EntriesAtTheEdgesOfTheirRangeAreRead) {
+    const auto values = FilePreferenceStore::Parse(R"({"values":{
+        "IntMax":{"int":2147483647}, "IntMin":{"int":-2147483648}, "MinusZeroInt":{"int":-0},
+        "FloatFromWholeNumber":{"float":2}, "FloatMax":{"float":3.4028234663852886e38},
+        "Tenth":{"float":0.1}, "Escaped":{"string":"\u00e9\n"}}})");
+    ASSERT_TRUE(values.has_value());
+    EXPECT_TRUE(SameValues({{"IntMax", std::numeric_limits<int32_t>::max()},
+                            {"IntMin", std::numeric_limits<int32_t>::min()},
+                            {"MinusZeroInt", int32_t{0}},
+                            {"FloatFromWholeNumber", 2.0f},
+                            {"FloatMax", FLT_MAX},
+                            {"Tenth", 0.1f},
+                            {"Escaped", std::string("\u00e9\n")}},
+                           *values));
+}
+
+TEST(PreferenceParseTest, AFileWithoutVersionOrWithANewerOneIsStillRead) {
+    for (const char* text : {R"({"values":{"Style":{"string":"Candy"}}})",
+                             R"({"version":2,"values":{"Style":{"string":"Candy"}},"extra":[1]})"}) {
+        const auto values = FilePreferenceStore::Parse(text);
+        ASSERT_TRUE(values.has_value()) << text;
+        EXPECT_TRUE(SameValues({{"Style", std::string("Candy")}}, *values)) << text;
+    }
+}
+
+TEST(PreferenceSerializeTest, WritesEachValueUnderTheNameOfItsKind) {
+    const auto document = nlohmann::json::parse(FilePreferenceStore::Serialize(
+        {{"RightHanded", int32_t{1}}, {"Volume", 0.5f}, {"Style", std::string("Candy")}}));
+    EXPECT_EQ(document["version"], 1);
+    EXPECT_EQ(document["values"]["RightHanded"], nlohmann::json({{"int", 1}}));
+    EXPECT_EQ(document["values"]["Volume"], nlohmann::json({{"float", 0.5}}));
+    EXPECT_EQ(document["values"]["Style"], nlohmann::json({{"string", "Candy"}}));
+    EXPECT_TRUE(document["values"]["RightHanded"]["int"].is_number_integer());
+    EXPECT_TRUE(document["values"]["Volume"]["float"].is_number_float());
+}
+
+TEST_F(FilePreferenceStoreTest, AFileWithBadEntriesKeepsTheGoodOnesAndIsNotSetAside) {
+    const std::string text =
+        R"({"version":1,"values":{"Style":{"string":"Candy"},"Big":{"int":4294967296},"RightHanded":{"int":1}}})";
+    TempDir::WriteFile(path, text);
+    Log::Capture log;
+    FilePreferenceStore store(path);
+    EXPECT_FALSE(store.RecoveredFromDamage());
+    EXPECT_TRUE(SameValues({{"Style", std::string("Candy")}, {"RightHanded", int32_t{1}}}, store.Values()));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(TempDir::ReadFile(path), text);
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+}
+
+// --- atomic writes ---
+
+TEST_F(FilePreferenceStoreTest, AWriteLeavesOnlyTheFileBehind) {
+    FilePreferenceStore store(path);
+    store.SetString("Style", "Candy");
+    store.SetInt("RightHanded", 1);
+    store.DeleteKey("Style");
+    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"preferences.json"});
+}
+
+TEST_F(FilePreferenceStoreTest, WhenTheTemporaryFileCannotBeMadeTheOldFileStaysWholeAndValuesStayInMemory) {
+    FilePreferenceStore store(path);
+    store.SetString("Style", "Default");
+    const std::string before = TempDir::ReadFile(path);
+
+    fs::create_directory(path + ".tmp");  // blocks the temporary file, even for root
+    Log::Capture log;
+    store.SetString("Style", "Candy");
+    store.SetInt("RightHanded", 1);
+    EXPECT_FALSE(store.LastWriteSucceeded());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);  // one warning for the whole run of failures
+    EXPECT_EQ(TempDir::ReadFile(path), before);
+    EXPECT_EQ(store.GetString("Style"), "Candy");
+    EXPECT_EQ(store.GetInt("RightHanded"), 1);
+    EXPECT_EQ(FilePreferenceStore(path).GetString("Style"), "Default");
+
+    fs::remove(path + ".tmp");
+    store.SetFloat("Volume", 0.5f);
+    EXPECT_TRUE(store.LastWriteSucceeded());
+    FilePreferenceStore reloaded(path);
+    EXPECT_TRUE(SameValues({{"Style", std::string("Candy")}, {"RightHanded", int32_t{1}}, {"Volume", 0.5f}},
+                           reloaded.Values()));
+
+    fs::create_directory(path + ".tmp");
+    store.SetInt("RightHanded", 0);
+    EXPECT_FALSE(store.LastWriteSucceeded());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);  // a new run of failures warns again
+}
+
+TEST_F(FilePreferenceStoreTest, SettingTheSameValueAgainIsNoChangeButAnotherFloatSignIs) {
+    FilePreferenceStore store(path);
+    store.SetInt("RightHanded", 1);
+    store.SetFloat("Volume", 0.0f);
+    fs::create_directory(path + ".tmp");  // any attempt to write now fails
+
+    store.SetInt("RightHanded", 1);
+    store.SetFloat("Volume", 0.0f);
+    store.DeleteKey("Missing");
+    EXPECT_TRUE(store.LastWriteSucceeded());
+
+    store.SetFloat("Volume", -0.0f);
+    EXPECT_FALSE(store.LastWriteSucceeded());
+    EXPECT_EQ(Bits(store.GetFloat("Volume")), Bits(-0.0f));
+}
+
+// --- deleting ---
+
+TEST_F(FilePreferenceStoreTest, DeletingAKeyRemovesItFromTheFile) {
+    {
+        FilePreferenceStore store(path);
+        store.SetString("Style", "Candy");
+        store.SetInt("RightHanded", 1);
+        store.DeleteKey("Style");
+        EXPECT_FALSE(store.HasKey("Style"));
+    }
+    FilePreferenceStore reloaded(path);
+    EXPECT_TRUE(SameValues({{"RightHanded", int32_t{1}}}, reloaded.Values()));
+}
+
+TEST_F(FilePreferenceStoreTest, DeletingAllLeavesAnEmptyFileThatReloadsEmpty) {
+    {
+        FilePreferenceStore store(path);
+        store.SetString("Style", "Candy");
+        store.SetInt("RightHanded", 1);
+        store.DeleteAll();
+        EXPECT_TRUE(store.Values().empty());
+        EXPECT_TRUE(store.LastWriteSucceeded());
+    }
+    FilePreferenceStore reloaded(path);
+    EXPECT_TRUE(reloaded.Values().empty());
+    EXPECT_FALSE(reloaded.RecoveredFromDamage());
+}
+
+// --- where the file lives ---
+
+// Sets or unsets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+struct DefaultPathCase {
+    const char* name;
+    const char* xdgConfigHome;  // null: unset
+    const char* home;
+    const char* expected;
+    friend std::ostream& operator<<(std::ostream& out, const DefaultPathCase& c) { return out << c.name; }
+};
+
+class DefaultPathTest : public ::testing::TestWithParam<DefaultPathCase> {};
+
+TEST_P(DefaultPathTest, FollowsTheEnvironment) {
+    const DefaultPathCase& c = GetParam();
+    ScopedEnv xdg("XDG_CONFIG_HOME", c.xdgConfigHome);
+    ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(FilePreferenceStore::DefaultPath(), c.expected);
+}
+
+const DefaultPathCase kDefaultPaths[] = {
+    {"XdgConfigHomeWins", "/xdg/config", "/home/ann", "/xdg/config/quorvane/preferences.json"},
+    {"XdgWithTrailingSlash", "/xdg/config/", "/home/ann", "/xdg/config/quorvane/preferences.json"},
+    {"XdgWithoutHome", "/xdg", nullptr, "/xdg/quorvane/preferences.json"},
+    {"EmptyXdgFallsBackToHome", "", "/home/ann", "/home/ann/.config/quorvane/preferences.json"},
+    {"UnsetXdgFallsBackToHome", nullptr, "/home/ann", "/home/ann/.config/quorvane/preferences.json"},
+    {"NeitherGivesARelativeFile", nullptr, nullptr, "quorvane-preferences.json"},
+    {"BothEmptyGiveARelativeFile", "", "", "quorvane-preferences.json"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Environments, DefaultPathTest, ::testing::ValuesIn(kDefaultPaths),
+                         [](const ::testing::TestParamInfo<DefaultPathCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
