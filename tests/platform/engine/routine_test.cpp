@@ -9,9 +9,11 @@
 namespace {
 constexpr float kFrame = 0.1f;  // round numbers make the waits easy to read
 
+// Writes into a journal that outlives it, so a test can read it after the owner is gone.
 class Owner : public SceneComponent {
 public:
-    std::vector<std::string> steps;
+    explicit Owner(std::vector<std::string>& journal) : steps(journal) {}
+    std::vector<std::string>& steps;
 
     TimedRoutine Waits() {
         steps.push_back("begin");
@@ -42,8 +44,9 @@ public:
 };
 
 struct RoutineTest : ::testing::Test {
+    std::vector<std::string> journal;
     Engine engine;
-    Owner* owner = SceneNode::Create("Owner")->AddComponent<Owner>();
+    Owner* owner = SceneNode::Create("Owner")->AddComponent<Owner>(journal);
 };
 
 TEST_F(RoutineTest, FirstStepRunsInsideRunAndWaitsCountFrameTime) {
@@ -105,10 +108,11 @@ TEST_F(RoutineTest, WaitUntilAKilledRoutineGoesOn) {
 TEST_F(RoutineTest, RoutineDiesWithItsOwner) {
     RoutineHandle h = owner->StartRoutine(owner->Forever());
     engine.Step(kFrame);
-    const size_t before = owner->steps.size();
+    const size_t before = journal.size();
     owner->Node()->Destroy();
     engine.Step(kFrame);  // destroyed at the end of this frame; the routine no longer steps
-    EXPECT_EQ(owner->steps.size(), before);
+    engine.Step(kFrame);
+    EXPECT_EQ(journal.size(), before);
     EXPECT_FALSE(engine.Routines().IsRunning(h));
     engine.Step(kFrame);
 }
