@@ -37,14 +37,23 @@ void DrawList::Clear() {
 
 void DrawList::AddQuad(uint32_t texture, const DrawVertex& topLeft, const DrawVertex& topRight,
                        const DrawVertex& bottomRight, const DrawVertex& bottomLeft) {
+    // Grown once per quad and written in place: the hot path of every frame.
     const auto base = static_cast<uint32_t>(vertices.size());
-    vertices.push_back(topLeft);
-    vertices.push_back(topRight);
-    vertices.push_back(bottomRight);
-    vertices.push_back(bottomLeft);
+    vertices.resize(base + 4);
+    DrawVertex* v = &vertices[base];
+    v[0] = topLeft;
+    v[1] = topRight;
+    v[2] = bottomRight;
+    v[3] = bottomLeft;
     const auto first = static_cast<uint32_t>(indices.size());
-    const uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-    indices.insert(indices.end(), quad, quad + 6);
+    indices.resize(first + 6);
+    uint32_t* i = &indices[first];
+    i[0] = base;
+    i[1] = base + 1;
+    i[2] = base + 2;
+    i[3] = base;
+    i[4] = base + 2;
+    i[5] = base + 3;
     if (!commands.empty()) {
         DrawCommand& last = commands.back();
         if (last.kind == DrawCommand::Kind::Triangles && last.texture == texture &&
@@ -112,10 +121,14 @@ struct Placement {
 // a NaN as transparent, as input sees them.
 float Unit(float a) { return a > 1 ? 1 : (a >= 0 ? a : 0); }
 
+// As Color::ToRGBA8, inlined (it runs for every quad of every frame), and NaN-safe.
+inline uint32_t Byte(float v) {
+    v = v > 0 ? (v < 1 ? v : 1) : 0;
+    return static_cast<uint32_t>(static_cast<uint8_t>(v * 255.0f + 0.5f));
+}
+
 uint32_t WithAlpha(const Color& c, float alpha) {
-    Color out = c;
-    out.a = c.a * alpha;
-    return out.ToRGBA8();
+    return Byte(c.r) | (Byte(c.g) << 8) | (Byte(c.b) << 16) | (Byte(c.a * alpha) << 24);
 }
 
 class Walker {

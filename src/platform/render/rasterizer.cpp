@@ -85,9 +85,15 @@ void BlendOver(uint8_t* d, const Rgba& s) {
 
 // ---- Triangles
 
-// Twice the signed area of (a, b, p): positive when p lies to the left of a->b.
+// Twice the signed area of (a, b, p). Worked out with the two ends in one fixed order, so
+// the triangles on either side of an edge get exactly opposite values for a pixel: with
+// rounding, a pixel centre on the edge could otherwise fall outside both.
 float Edge(const DrawVertex& a, const DrawVertex& b, float px, float py) {
-    return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+    const bool inOrder = a.y < b.y || (a.y == b.y && a.x < b.x);
+    const DrawVertex& p = inOrder ? a : b;
+    const DrawVertex& q = inOrder ? b : a;
+    const float e = (q.x - p.x) * (py - p.y) - (q.y - p.y) * (px - p.x);
+    return inOrder ? e : -e;
 }
 
 // Pixels exactly on an edge belong to one triangle only, so the two halves of a quad do

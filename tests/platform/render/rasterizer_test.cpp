@@ -178,6 +178,36 @@ TEST_F(Rasterizer, EveryPixelOfAQuadIsBlendedOnce) {
     }
 }
 
+TEST_F(Rasterizer, QuadsAtFractionalPlacesCoverTheirDiagonalExactlyOnce) {
+    // Along the shared diagonal the two triangles must agree on every pixel, even where a
+    // pixel centre lies exactly on it and rounding differs: no holes, no double blending.
+    // Corners on a tenth-of-a-pixel grid, as card sizes of 1.4 by 1.96 units give.
+    uint32_t seed = 12345;
+    auto next = [&seed](int steps) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>((seed >> 8) % steps) * 0.1f;
+    };
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    std::vector<Box> boxes = {{52, 120.8f, 108, 199.2f}, {0.5f, 0.5f, 10.5f, 20.5f}};
+    for (int i = 0; i < 300; ++i) {
+        const float x0 = next(1500), y0 = next(1500);
+        boxes.push_back({x0, y0, x0 + 4 + next(500), y0 + 4 + next(500)});
+    }
+    for (const Box& q : boxes) {
+        DrawList one;
+        one.clearColor = Color::Black();
+        Quad(one, textures.White(), q.x0, q.y0, q.x1, q.y1, Color(1, 1, 1, 0.5f));
+        const Image img = Rasterize(one, textures, 220, 220);
+        // Pixels whose centres lie inside, edges left out.
+        for (int y = static_cast<int>(std::floor(q.y0 + 0.5f)) + 1; y + 0.5f < q.y1 - 0.01f; ++y)
+            for (int x = static_cast<int>(std::floor(q.x0 + 0.5f)) + 1; x + 0.5f < q.x1 - 0.01f; ++x)
+                ASSERT_TRUE(PixelIs(img, x, y, Color(0.5f, 0.5f, 0.5f, 1)))
+                    << "quad (" << q.x0 << ", " << q.y0 << ") to (" << q.x1 << ", " << q.y1 << ")";
+    }
+}
+
 TEST_F(Rasterizer, AdjacentQuadsLeaveNoGapAndNoOverlap) {
     Quad(list, textures.White(), 0, 0, 10.5f, 10, Color(1, 1, 1, 0.5f));
     Quad(list, textures.White(), 10.5f, 0, 20, 10, Color(1, 1, 1, 0.5f));

@@ -1,0 +1,78 @@
+// The ghost card of a hint: a 1-second glide from full to half opacity, 0.4 seconds
+// hidden, and again, until the hint is dismissed or replaced.
+
+#include "play/hint_cards_manager.h"
+
+#include <memory>
+
+#include "core/contains.h"
+#include "platform/engine.h"
+#include "platform/scene_node.h"
+
+namespace {
+
+constexpr float kGlideSeconds = Contains::DurationPreview;
+constexpr float kHiddenSeconds = Contains::DurationFade;
+constexpr float kGlideEndAlpha = 0.5f;
+
+// Set by the glide's completion; kept on the heap because the tween may outlive the
+// routine that started it.
+struct GlideProgress {
+    bool IsCompletedMoving = true;
+};
+
+}  // namespace
+
+void HintCardsManager::ShowHint(const Vec3& startPosition, const Vec3& endPosition, const Sprite* image) {
+    IsBreak = true;
+    StopRoutine(handle);
+    if (ImageView* ghost = Cards.Get()) ghost->SetSprite(image);
+    handle = StartRoutine(StartHint(startPosition, endPosition));
+}
+
+void HintCardsManager::DisableHint() {
+    IsBreak = true;
+    StopRoutine(handle);
+    if (SceneNode* holder = HolderHintCards.Get()) holder->SetActive(false);
+}
+
+TimedRoutine HintCardsManager::StartHint(Vec3 startPosition, Vec3 endPosition) {
+    auto progress = std::make_shared<GlideProgress>();
+    if (SceneNode* holder = HolderHintCards.Get()) holder->SetActive(true);
+    progress->IsCompletedMoving = true;
+    IsBreak = false;
+    bool IsCompletedFirstTime = false;
+
+    for (;;) {
+        if (IsBreak) {
+            co_await WaitFrame();
+            co_return;
+        }
+        if (!progress->IsCompletedMoving) {
+            co_await WaitFrame();
+            continue;
+        }
+        if (IsCompletedFirstTime) {
+            if (SceneNode* holder = HolderHintCards.Get()) holder->SetActive(false);
+            co_await WaitSeconds(kHiddenSeconds);
+            if (SceneNode* holder = HolderHintCards.Get()) holder->SetActive(true);
+        }
+
+        // The glide.
+        TweenSystem& tweens = Engine::Get().Tweens();
+        ImageView* ghost = Cards.Get();
+        SceneNode* ghostNode = ghost ? ghost->Node() : nullptr;
+        if (ghost) tweens.Complete(ghost);
+        if (ghostNode) tweens.Complete(ghostNode);
+        progress->IsCompletedMoving = false;
+        if (ghostNode) {
+            ghostNode->SetPosition(startPosition);
+            ghost->color = Color(1, 1, 1, 1);
+            tweens.Move(ghostNode, endPosition, kGlideSeconds).OnComplete([progress] {
+                progress->IsCompletedMoving = true;
+            });
+            tweens.FadeImage(ghost, kGlideEndAlpha, kGlideSeconds);
+        }
+        IsCompletedFirstTime = true;
+    }
+}
