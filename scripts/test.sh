@@ -13,6 +13,8 @@ if [ "${QUORVANE_SANITIZE:-0}" = "1" ]; then
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF >/dev/null
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+  # The sanitizers make every frame several times slower: a shorter soak still covers it.
+  export QUORVANE_SOAK_GAMES="${QUORVANE_SOAK_GAMES:-240}"
 else
   dir=build
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -2,7 +2,8 @@
 // GamePlay: the conductor of the game scene: the start of a game and its opening
 // sequence, the face-down list, hints, the end of the game, the layouts, the themes and
 // the blur. Its operations are spread over files by subject:
-//   play/game_play.cpp     the game start, the deal, the face-down list
+//   play/game_play.cpp     the game start, the deal, the face-down list, the landing
+//                          of cards still in flight
 //   play/hints.cpp         ShowHintGame, DisableHintGame
 //   play/game_end.cpp      the win and lose checks and sequences
 //   ui/layout_switch.cpp   UpdatePortrait, UpdateLandscape, ResortCards

@@ -441,3 +441,42 @@ TEST_F(MovesTest, ARelayoutDuringADragTakesTheCardBackToItsPile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The card did not react when the drag began, so it must not react at the release either,
+// though the game is back in play by then.
+TEST_F(MovesTest, ADragThatBeganDuringAnUndoMovesNothingWhenItEndsInPlay) {
+    TableLayout layout;
+    layout.tableau[0] = "9H 8S";
+    layout.tableau[1] = "TS";
+    layout.tableau[3] = "5C";
+    layout.tableau[4] = "6H";
+    Lay(layout);
+    DragCardTo(Card("5C"), TableauSlot(4));
+    table->Settle();
+    table->undo->UndoState();
+    ASSERT_EQ(table->State(), Enums::StateGame::Waiting);
+    const TableSnapshot undone = [&] {
+        TableSnapshot s = table->Snapshot();
+        s.tableau[3] = "5C";
+        s.tableau[4] = "6H";
+        return s;
+    }();
+
+    CardBehaviour* nine = Card("9H");
+    PickUp(nine);
+    EXPECT_NE(nine->Node()->Parent(), table->movingHolder);
+    ASSERT_TRUE(table->RunUntil([&] { return table->undo->IsReadyUndo; }, 2.0f));
+    ASSERT_EQ(table->State(), Enums::StateGame::Playing);
+    CarryTo(nine, TableauSlot(1));
+    DropAt(nine, TableauSlot(1));
+    table->Settle();
+
+    const TableSnapshot after = table->Snapshot();
+    EXPECT_TRUE(after.SameTable(undone)) << after.Describe();
+    EXPECT_EQ(after.moves, 1);
+    EXPECT_TRUE(TableAtRest());
+}
+
+}  // namespace

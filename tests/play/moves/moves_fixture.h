@@ -68,6 +68,15 @@ protected:
 
     void SetState(Enums::StateGame state) { table->gameManager->stateGame = state; }
 
+    // A point of a card that lies under `over` in a sideways fan (stock, waste): its edge
+    // away from the card above.
+    static Vec3 PointBeside(const CardBehaviour* card, const CardBehaviour* over) {
+        const Vec3 at = card->Node()->Position();
+        const Vec3 away = at - over->Node()->Position();
+        const float length = away.Magnitude();
+        return length > 0 ? at + away * (0.6f / length) : at;
+    }
+
     // ---- a drag in pieces, for what happens between its steps (world positions)
     void Press(const Vec3& world) {
         engine.Input().PointerDown(table->ToScreen(world));
@@ -130,6 +139,35 @@ protected:
               "waste");
         if (table->movingHolder->ChildCount() != 0) problems += "\n  a card still hangs under the moving holder";
         if (!table->helper->cardsMemoryTemp.empty()) problems += "\n  carried cards left over";
+        if (problems.empty()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << problems;
+    }
+
+    // Every tableau pile holds its face-down cards under a descending run of alternating
+    // colours, and every foundation an ascending suit from its ace.
+    ::testing::AssertionResult TableFollowsTheRules() {
+        std::string problems;
+        for (int k = 0; k < 7; ++k) {
+            const std::vector<CardBehaviour*>& pile = *table->tableau->Pile(Pile(k));
+            for (size_t i = 1; i < pile.size(); ++i) {
+                const CardBehaviour* below = pile[i - 1];
+                const CardBehaviour* above = pile[i];
+                if (!below->IsUnlocked()) continue;
+                const bool fits = above->IsUnlocked() && !above->properties->IsSameColorCard(below->GetDataCard()) &&
+                                  above->GetDataCard()->GetCardValue() + 1 == below->GetDataCard()->GetCardValue();
+                if (!fits)
+                    problems += "\n  tableau " + std::to_string(k + 1) + ": " + DescribeCard(above) + " on " +
+                                DescribeCard(below);
+            }
+        }
+        for (int k = 0; k < 4; ++k) {
+            const std::vector<CardBehaviour*>& pile = *table->foundations->Pile(Foundation(k));
+            for (size_t i = 0; i < pile.size(); ++i) {
+                const CardDataProperties* data = pile[i]->GetDataCard();
+                if (data->GetCardValue() != static_cast<int>(i) + 1 || data->cardType != pile[0]->GetDataCard()->cardType)
+                    problems += "\n  foundation " + std::to_string(k + 1) + ": " + DescribeCard(pile[i]);
+            }
+        }
         if (problems.empty()) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << problems;
     }

@@ -50,9 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                 Piles({{10, "AC"}, {11, "AH"}, {12, ""}}), {10, 11, 12}},
         TapCase{"OfTwoFittingFoundationsTheLowerNumbered", {.tableau = {"AD"}}, "AD",
                 Piles({{10, "AD"}, {11, ""}}), {10, 11}},
-        // Pile 2 holds only a face-down card: not empty, so not for the king.
+        // Pile 2 holds only a face-down card: not empty, so not for the king (the landing
+        // turns that card).
         TapCase{"KingToTheLowestEmptyPile", {.tableau = {"#3C 5S KD", "#4H", "", "", ""}}, "KD",
-                Piles({{0, "3C 5S"}, {1, "#4H"}, {2, "KD"}, {3, ""}}), {0, 1, 2, 3}},
+                Piles({{0, "#3C 5S"}, {1, "4H"}, {2, "KD"}, {3, ""}}), {0, 1, 2, 3}},
         TapCase{"OfTwoFittingPilesTheLowerNumbered", {.tableau = {"", "", "TC", "TS", "9H"}}, "9H",
                 Piles({{2, "TC 9H"}, {3, "TS"}, {4, ""}}), {2, 3, 4}},
         TapCase{"ARunGoesWithItsCard", {.tableau = {"#3C 9H 8S 7D", "TS"}}, "9H",
@@ -83,9 +84,11 @@ TEST_F(MovesTest, AWasteCardTappedToAFoundationLeavesTheWasteLaidOutAgain) {
     layout.foundations[0] = "AS";
     layout.waste = "9D TC JD QC 2S";
     Lay(layout);
+    const Vec3 topOfTheFan = Card("2S")->Node()->Position();
     table->TapCard(Card("2S"));
     table->Settle();
     EXPECT_EQ(table->Snapshot().waste, "9D TC JD QC");
+    EXPECT_EQ(Card("QC")->Node()->Position(), topOfTheFan);  // the fan moved up by one
     EXPECT_EQ(table->Snapshot().foundations[0], "AS 2S");
     EXPECT_TRUE(TableAtRest());
 }
@@ -95,7 +98,8 @@ TEST_F(MovesTest, AWasteCardTappedToAFoundationLeavesTheWasteLaidOutAgain) {
 struct StillCase {
     const char* name;
     const char* card;
-    bool reacts;  // counts a move and shakes
+    bool reacts;              // counts a move and shakes
+    const char* over = nullptr;  // the card that covers most of it
 };
 
 void PrintTo(const StillCase& c, std::ostream* os) { *os << c.name; }
@@ -115,7 +119,7 @@ TEST_P(TapWithoutMoveTest, ACardWithNowhereToGoOrThatMayNotMoveStaysPut) {
     Lay(layout);
     const TableSnapshot before = table->Snapshot();
     CardBehaviour* card = Card(c.card);
-    table->TapCard(card);
+    table->TapAt(c.over ? PointBeside(card, Card(c.over)) : table->GrabPoint(card));
     EXPECT_EQ(IsShaking(card), c.reacts);
     table->Settle();
     const TableSnapshot after = table->Snapshot();
@@ -131,12 +135,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, TapWithoutMoveTest,
                                            StillCase{"FoundationTopCardThatFitsATableauPile", "2H", true},
                                            StillCase{"FoundationAceNextToAnEmptyFoundation", "AC", true},
                                            StillCase{"FaceDownTableauCard", "4C", false},
-                                           StillCase{"SecondWasteCard", "2C", false},
+                                           StillCase{"SecondWasteCard", "2C", false, "8H"},
                                            StillCase{"StockTopCard", "7D", false},
-                                           StillCase{"StockBottomCard", "6S", false}),
+                                           StillCase{"StockBottomCard", "6S", false, "7D"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MovesTest, ATapsErrorShakeEndsAFiftiethOfASecondLater) {
+TEST_F(MovesTest, ATapThatFindsNoPileShakesTheCardBriefly) {
     TableLayout layout;
     layout.tableau[0] = "9H";
     Lay(layout);
@@ -244,6 +248,32 @@ TEST_F(MovesTest, SendingAFoundationOrWasteCardThroughTheCollectionsFormMovesNot
     EXPECT_FALSE(Card("AS")->DoUpdateResultRegions());
     table->Settle();
     EXPECT_EQ(table->Snapshot(), before);
+}
+
+}  // namespace
+
+// ---- a tap while another card is still flying
+
+namespace {
+
+TEST_F(MovesTest, ATapWhileAnotherCardFliesLandsThatCardFirstSoTheTapSeesTheTurnedCard) {
+    TableLayout layout;
+    layout.tableau[0] = "#5S QH";
+    layout.tableau[1] = "KS";
+    layout.waste = "4H";
+    Lay(layout);
+    table->TapCard(Card("QH"));  // onto the king; the five is turned when it lands
+    ASSERT_EQ(Card("QH")->Node()->Parent(), table->movingHolder);
+    table->TapCard(Card("4H"));
+    table->Settle();
+    const TableSnapshot after = table->Snapshot();
+    EXPECT_EQ(after.tableau[0], "5S 4H");
+    EXPECT_EQ(after.tableau[1], "KS QH");
+    EXPECT_EQ(after.score, Contains::ScoreMoveCards + Contains::ScoreMoveCards);  // the turn, then the waste card
+    EXPECT_EQ(after.moves, 2);
+    ASSERT_EQ(UndoGroups(), 2u);
+    EXPECT_EQ(table->undo->states[0].size(), 2u);  // the queen's move and the turn of the five
+    EXPECT_TRUE(TableAtRest());
 }
 
 }  // namespace

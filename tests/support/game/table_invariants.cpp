@@ -8,6 +8,7 @@
 #include "core/contains.h"
 #include "platform/engine.h"
 #include "platform/scene_node.h"
+#include "play/game_manager.h"
 #include "play/game_play.h"
 #include "support/game/test_cards.h"
 #include "table/helper_cards_manager.h"
@@ -24,6 +25,12 @@ std::string Name(const CardBehaviour* c) {
 bool IsRed(const CardBehaviour* c) {
     const auto t = c->GetDataCard()->cardType;
     return t == Enums::CardType::Heart || t == Enums::CardType::Diamond;
+}
+
+// A card carried along with another hangs under that card's node.
+bool IsCarried(const CardBehaviour* c) {
+    SceneNode* parent = c->Node()->Parent();
+    return parent && parent->GetComponent<CardBehaviour>() != nullptr;
 }
 
 // A card rests when no tween moves it or an ancestor; then it must hang under its anchor.
@@ -89,7 +96,9 @@ std::vector<std::string> CheckTableInvariants(const InvariantOptions& options) {
             if (!c) continue;
             if (!c->IsCardUseForPlaying()) problems.push_back(Name(c) + " on tableau " + std::to_string(k + 1) + " is not CardUse");
             if (c->IsUnlocked()) {
-                if (seenFaceUp && options.checkRuns) {
+                // Cards carried by a flying card stay listed in the pile they left until it
+                // lands (then they join its pile), so for that moment they lie on anything.
+                if (seenFaceUp && options.checkRuns && !IsCarried(c) && !IsCarried(pile[i - 1])) {
                     const CardBehaviour* below = pile[i - 1];
                     if (below->GetDataCard()->GetCardValue() != c->GetDataCard()->GetCardValue() + 1 ||
                         IsRed(below) == IsRed(c))
@@ -102,9 +111,14 @@ std::vector<std::string> CheckTableInvariants(const InvariantOptions& options) {
         }
     }
 
+    // The stock's cards become CardHint when play starts; until then (the deal) they are
+    // still CardUse from the game start.
+    GameManager* game = GameManager::Instance();
+    const bool started = game && (game->stateGame == Enums::StateGame::Playing ||
+                                  game->stateGame == Enums::StateGame::GameOver);
     for (const CardBehaviour* c : stock->cardsUsingLock) {
         if (c && c->IsUnlocked()) problems.push_back(Name(c) + " lies face up in the stock");
-        if (c && c->IsCardUseForPlaying()) problems.push_back(Name(c) + " in the stock is not CardHint");
+        if (c && started && c->IsCardUseForPlaying()) problems.push_back(Name(c) + " in the stock is not CardHint");
     }
     for (const CardBehaviour* c : stock->cardUsingUnlock) {
         if (c && !c->IsUnlocked()) problems.push_back(Name(c) + " lies face down on the waste");

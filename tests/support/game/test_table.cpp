@@ -1,5 +1,6 @@
 #include "support/game/test_table.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -332,13 +333,24 @@ void TestTable::TapAt(const Vec3& world) {
 }
 
 void TestTable::DragFromTo(const Vec3& fromWorld, const Vec3& toWorld, int steps) {
-    engine.Input().PointerDown(ToScreen(fromWorld));
+    const Vec3 from = ToScreen(fromWorld);
+    const Vec3 to = ToScreen(toWorld);
+    engine.Input().PointerDown(from);
     Frames(1);
-    for (int i = 1; i <= steps; ++i) {
-        engine.Input().PointerMove(ToScreen(Vec3::Lerp(fromWorld, toWorld, static_cast<float>(i) / steps)));
+    // As a hand does: the drag begins just past the threshold, so the card keeps the grab
+    // offset, then the pointer travels to the target.
+    const Vec3 delta = to - from;
+    const float length = delta.Magnitude();
+    if (length > 0) {
+        const float start = engine.Input().dragThresholdPixels + 2.0f;
+        engine.Input().PointerMove(from + delta * (std::min(start, length) / length));
         Frames(1);
     }
-    engine.Input().PointerUp(ToScreen(toWorld));
+    for (int i = 1; i <= steps; ++i) {
+        engine.Input().PointerMove(Vec3::Lerp(from, to, static_cast<float>(i) / steps));
+        Frames(1);
+    }
+    engine.Input().PointerUp(to);
     Frames(1);
 }
 
