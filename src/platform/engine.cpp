@@ -112,6 +112,8 @@ void Engine::Step(float deltaTime) {
     time_.deltaTime = std::max(0.0f, deltaTime);
     time_.time += time_.deltaTime;
     time_.frameCount++;
+    // Calls scheduled during this frame count their delay from now, not from the last frame.
+    calls_.SetNow(time_.time);
 
     input_->ProcessEvents();
     scenes_->Advance();

@@ -89,4 +89,24 @@ TEST_F(CallTest, DelayOfOneFrameFiresInTheNextFrame) {
     engine.Step(1 / 60.0f);
     EXPECT_EQ(calls, 1);
 }
+TEST_F(CallTest, ADelayOfOneFrameScheduledDuringAFrameFiresInTheNextFrame) {
+    // A layout switch made during a frame (by input or a routine) re-lays the piles one
+    // frame later, not at the end of the same frame.
+    struct Switcher : SceneComponent {
+        int* calls = nullptr;
+        bool armed = true;
+        Switcher() { ReceiveFrameCalls(); }
+        void Update() override {
+            if (!armed) return;
+            armed = false;
+            Invoke("ResortCards", Engine::Get().Time().deltaTime, [this] { ++*calls; });
+        }
+    };
+    auto* s = SceneNode::Create("Switcher")->AddComponent<Switcher>();
+    s->calls = &calls;
+    engine.Step(1 / 60.0f);  // Start and the first Update, which schedules
+    EXPECT_EQ(calls, 0);
+    engine.Step(1 / 60.0f);
+    EXPECT_EQ(calls, 1);
+}
 }  // namespace

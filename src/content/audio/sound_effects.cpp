@@ -1,0 +1,72 @@
+#include "content/audio/sound_effects.h"
+
+#include <cmath>
+
+#include "content/audio/limiter.h"
+#include "content/audio/one_pole_filter.h"
+#include "content/audio/synth_constants.h"
+#include "content/audio/wavetable.h"
+#include "platform/random.h"
+
+namespace {
+
+SoundClip MonoClip(const char* name, double seconds) {
+    SoundClip clip;
+    clip.name = name;
+    clip.sampleRate = synth::kSampleRate;
+    clip.channels = 1;
+    clip.samples.assign(static_cast<size_t>(std::lround(seconds * synth::kSampleRate)), 0.0f);
+    return clip;
+}
+
+// Exponential fall with the given time constant, after a short linear rise.
+float Strike(double t, double rise, double fall) {
+    if (t < rise) return static_cast<float>(t / rise);
+    return static_cast<float>(std::exp(-(t - rise) / fall));
+}
+
+void Finish(SoundClip& clip, float peak) {
+    synth::ScaleToPeak(clip.samples, peak);
+    synth::FadeOutEnd(clip.samples, 1, static_cast<int>(0.005 * synth::kSampleRate));
+    synth::SoftLimit(clip.samples);
+}
+
+}  // namespace
+
+SoundClip SynthDrawSound() {
+    SoundClip clip = MonoClip("sound-draw", 0.09);
+    Random random(0xD1A5u);
+    // The snap is noise between about 900 Hz and 5 kHz: crisp but not hissy.
+    synth::OnePoleHighPass lowCut(900.0);
+    synth::OnePoleLowPass highCut(5000.0);
+    synth::OnePoleLowPass highCut2(5000.0);
+    double thumpPhase = 0.0;
+    for (size_t i = 0; i < clip.samples.size(); ++i) {
+        const double t = static_cast<double>(i) / synth::kSampleRate;
+        const float noise = random.Value01() * 2.0f - 1.0f;
+        const float snap = highCut2.Process(highCut.Process(lowCut.Process(noise))) * Strike(t, 0.001, 0.012);
+        // The card's body: a low tone that drops from 160 to 90 Hz as it dies.
+        const double hz = 90.0 + 70.0 * std::exp(-t / 0.015);
+        thumpPhase += synth::kTwoPi * hz / synth::kSampleRate;
+        const float thump = static_cast<float>(std::sin(thumpPhase)) * Strike(t, 0.002, 0.02);
+        clip.samples[i] = snap + 0.35f * thump;
+    }
+    Finish(clip, kDrawSoundPeak);
+    return clip;
+}
+
+SoundClip SynthPressSound() {
+    SoundClip clip = MonoClip("sound-press", 0.045);
+    Random random(0xC11Cu);
+    synth::TableOscillator tick(synth::Waveform::Sine, 2200.0);
+    synth::TableOscillator body(synth::Waveform::Sine, 700.0);
+    synth::OnePoleLowPass soften(6000.0);
+    for (size_t i = 0; i < clip.samples.size(); ++i) {
+        const double t = static_cast<double>(i) / synth::kSampleRate;
+        const float noise = soften.Process(random.Value01() * 2.0f - 1.0f) * Strike(t, 0.0003, 0.002);
+        clip.samples[i] = tick.Next() * Strike(t, 0.0005, 0.004) + 0.5f * body.Next() * Strike(t, 0.001, 0.01) +
+                          0.3f * noise;
+    }
+    Finish(clip, kPressSoundPeak);
+    return clip;
+}
