@@ -93,7 +93,13 @@ void TouchEventSystem::DoRestartGame() {
 void TouchEventSystem::TouchHintGame() {
     if (!IsPlaying()) return;
     PlayPress();
-    if (GamePlay* play = GamePlay::Instance()) play->ShowHintGame();
+    GamePlay* play = GamePlay::Instance();
+    if (!play) return;
+    // While a card flies, the pile it left shows a face-down top card, which the search
+    // would offer as a move: land it first, as every other action does.
+    play->LandFlyingCards();
+    if (!IsPlaying()) return;
+    play->ShowHintGame();
 }
 
 void TouchEventSystem::TouchUndo() {

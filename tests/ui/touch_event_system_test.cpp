@@ -120,6 +120,17 @@ TEST_F(CommandTest, StockButtonLandsACardStillInFlightBeforeTurning) {
     EXPECT_EQ(after.waste, "8S");
 }
 
+TEST_F(CommandTest, HintButtonLandsACardStillInFlightSoTheHintNeverOffersAFaceDownCard) {
+    // TC leaves #5C for JS: while it flies, 5C is a face-down top card.
+    CardBehaviour* ten = table->Card("TH");
+    table->DragCard(ten, table->tableau->GetLastPositionInHolder(Enums::CardPlayingEnums::holderFour));
+    ASSERT_TRUE(engine.Tweens().HasTweens(ten->Node()));
+    ASSERT_FALSE(table->Card("5C")->IsUnlocked());
+    touch->TouchHintGame();
+    EXPECT_TRUE(table->Card("5C")->IsUnlocked()) << "the landing turned the exposed card first";
+    for (CardBehaviour* card : table->gamePlay->hintCards) EXPECT_TRUE(card->IsUnlocked());
+}
+
 TEST_F(CommandTest, SettingsMenuCommandsPressAndSetTheParameterOnlyWhenItDiffers) {
     auto* menu = SceneNode::Create("Menu")->AddComponent<AnimationController>();
     touch->TouchShowMenuSettings(menu);

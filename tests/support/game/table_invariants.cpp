@@ -140,7 +140,9 @@ std::vector<std::string> CheckTableInvariants(const InvariantOptions& options) {
     if (Contains::Score < 0 || Contains::Score > 99999) problems.push_back("score out of range: " + std::to_string(Contains::Score));
     if (Contains::Moves() < 0 || Contains::Moves() > 99999) problems.push_back("moves out of range");
 
-    if (options.checkNodes) {
+    // Between a layout switch and its re-layout one frame later, cards rest under the old
+    // layout's anchors.
+    if (options.checkNodes && !play->IsInvoking("ResortCards")) {
         SceneNode* holder = HelperCardsManager::Instance() ? HelperCardsManager::Instance()->holderDefault.Get() : nullptr;
         auto anchorOk = [&](const CardBehaviour* c, SceneNode* anchor, const std::string& where) {
             if (!c || !Resting(c) || !anchor) return;
