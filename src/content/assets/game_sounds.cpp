@@ -1,0 +1,77 @@
+#include "content/assets/game_sounds.h"
+
+#include <memory>
+#include <thread>
+
+#include "content/audio/game_audio.h"
+
+namespace content {
+
+namespace {
+
+struct State {
+    GameSounds sounds;
+    bool synthesised = false;
+    std::thread worker;
+    std::unique_ptr<GameAudioClips> result;
+    ~State() {
+        if (worker.joinable()) worker.join();
+    }
+};
+
+State& Sounds() {
+    static State state;
+    return state;
+}
+
+// The names the clips go by in logs and in the headless audio record.
+void Name(GameSounds& s) {
+    s.draw.name = "Draw";
+    s.press.name = "Press";
+    s.start.name = "StartMusic";
+    s.background[0].name = "Background_I";
+    s.background[1].name = "Background_II";
+    s.background[2].name = "Background_III";
+    s.win.name = "WinMusic";
+    s.lose.name = "LoseMusic";
+}
+
+void Keep(SoundClip& into, SoundClip&& from) {
+    const std::string name = into.name;
+    into = std::move(from);
+    into.name = name;
+}
+
+}  // namespace
+
+void StartSoundSynthesis(bool silent) {
+    State& s = Sounds();
+    Name(s.sounds);
+    if (silent || s.synthesised || s.worker.joinable()) return;
+    s.result = std::make_unique<GameAudioClips>();
+    GameAudioClips* out = s.result.get();
+    s.worker = std::thread([out] { *out = SynthGameAudio(); });
+}
+
+const GameSounds& FinishSounds() {
+    State& s = Sounds();
+    Name(s.sounds);
+    if (s.worker.joinable()) {
+        s.worker.join();
+        GameAudioClips& c = *s.result;
+        // The clip objects stay where they are: a sound manager may already point at them.
+        Keep(s.sounds.draw, std::move(c.draw));
+        Keep(s.sounds.press, std::move(c.press));
+        Keep(s.sounds.start, std::move(c.start));
+        for (int i = 0; i < 3; ++i) Keep(s.sounds.background[i], std::move(c.backgrounds[static_cast<size_t>(i)]));
+        Keep(s.sounds.win, std::move(c.win));
+        Keep(s.sounds.lose, std::move(c.lose));
+        s.result.reset();
+        s.synthesised = true;
+    }
+    return s.sounds;
+}
+
+bool SoundsSynthesised() { return Sounds().synthesised; }
+
+}  // namespace content

@@ -1,0 +1,136 @@
+#include "content/assets/ui_pieces.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/art/canvas.h"
+#include "content/art/paint.h"
+#include "content/art/path.h"
+#include "content/assets/palette.h"
+
+namespace content {
+
+namespace {
+
+// name, width, height, shadow room, drawn for the loading screen
+constexpr PieceSpec kSpecs[] = {
+    {"button", 60, 60, 5, false},          {"wide", 150, 48, 5, false},
+    {"wide-primary", 170, 50, 5, false},   {"mode", 170, 96, 6, false},
+    {"close", 40, 40, 3, false},           {"theme-tile", 160, 214, 5, false},
+    {"dialog-panel", 400, 250, 12, false}, {"options-panel", 400, 350, 12, false},
+    {"themes-panel", 420, 330, 12, false}, {"mode-panel", 420, 270, 12, false},
+    {"banner-panel", 400, 300, 12, false}, {"menu-panel", 250, 190, 10, false},
+    {"loading-panel", 380, 190, 12, true}, {"bar-track", 300, 14, 0, true},
+    {"bar-fill", 300, 14, 0, true},        {"switch-on", 58, 32, 0, false},
+    {"switch-off", 58, 32, 0, false},
+};
+static_assert(sizeof(kSpecs) / sizeof(kSpecs[0]) == static_cast<size_t>(Piece::Count));
+
+struct Look {
+    Color top, bottom;
+    Color border;
+    float borderWidth = 0;  // points
+    float radius = 0;       // points
+    float shadow = 0;       // blur in points; 0: none
+};
+
+Look LookOf(Piece piece, const UiPalette& p, int theme) {
+    auto plate = [&](Color c, float radius) {
+        return Look{art::Lighter(c, 0.10f), c, art::WithAlpha(art::Lighter(c, 0.45f), 0.55f), 1.5f, radius, 3.5f};
+    };
+    auto panel = [&](float radius) { return Look{p.panelTop, p.panelBottom, p.panelBorder, 2.0f, radius, 9.0f}; };
+    switch (piece) {
+        case Piece::Button:
+            return plate(p.secondary, 16);
+        case Piece::WideButton:
+            return plate(p.secondary, 24);
+        case Piece::WidePrimary:
+            return plate(p.primary, 25);
+        case Piece::ModeButton:
+            return plate(p.primary, 20);
+        case Piece::CloseButton:
+            return plate(p.secondary, 20);
+        case Piece::ThemeTile: {
+            const Color fill = theme == 1 ? art::Mix(p.panelBottom, p.primary, 0.12f) : art::Lighter(p.panelTop, 0.10f);
+            return Look{art::Lighter(fill, 0.06f), fill, p.panelBorder, 1.5f, 18, 3.5f};
+        }
+        case Piece::DialogPanel:
+        case Piece::OptionsPanel:
+        case Piece::ThemesPanel:
+        case Piece::ModePanel:
+        case Piece::BannerPanel:
+        case Piece::LoadingPanel:
+            return panel(24);
+        case Piece::MenuPanel:
+            return panel(20);
+        case Piece::BarTrack: {
+            const Color track = theme == 1 ? p.trackOff : Color(0, 0, 0, 0.35f);
+            return Look{track, track, {}, 0, 7, 0};
+        }
+        case Piece::BarFill:
+            return Look{art::Lighter(p.primary, 0.25f), p.primary, {}, 0, 7, 0};
+        case Piece::SwitchOn:
+            return Look{art::Lighter(p.primary, 0.1f), p.primary, {}, 0, 16, 0};
+        case Piece::SwitchOff:
+            return Look{p.trackOff, p.trackOff, {}, 0, 16, 0};
+        case Piece::Count:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+const PieceSpec& Spec(Piece piece) {
+    const int i = std::clamp(static_cast<int>(piece), 0, static_cast<int>(Piece::Count) - 1);
+    return kSpecs[i];
+}
+
+Vec3 PieceViewSize(Piece piece) {
+    const PieceSpec& s = Spec(piece);
+    return {s.width + 2 * s.pad, s.height + 2 * s.pad, 0};
+}
+
+std::string PieceSpriteName(Piece piece, int theme) {
+    return std::string("ui/") + Spec(piece).name + (theme == 1 ? "/candy" : "/default");
+}
+
+Image DrawPiece(Piece piece, int theme, float pointScale) {
+    const PieceSpec& s = Spec(piece);
+    const float k = std::clamp(pointScale, 0.25f, 8.0f);
+    const int pad = static_cast<int>(std::lround(s.pad * k));
+    const int w = std::max(2, static_cast<int>(std::lround(s.width * k)));
+    const int h = std::max(2, static_cast<int>(std::lround(s.height * k)));
+    Image image(w + 2 * pad, h + 2 * pad);
+    art::Canvas canvas(image);
+
+    const UiPalette palette = PaletteFor(theme);
+    const Look look = LookOf(piece, palette, theme);
+    const art::Box box{static_cast<float>(pad), static_cast<float>(pad), static_cast<float>(w), static_cast<float>(h)};
+    const float radius = std::min(look.radius * k, std::min(box.w, box.h) * 0.5f);
+    art::Path shape;
+    shape.AddRoundedRect(box, radius);
+
+    if (look.shadow > 0 && pad > 0) {
+        const float blur = std::min(look.shadow * k, static_cast<float>(pad) * 0.6f);
+        canvas.DropShadow(shape, blur, {0, blur * 0.45f}, Color(0, 0, 0, theme == 1 ? 0.18f : 0.35f));
+    }
+    canvas.Fill(shape, art::Paint::Linear({0, box.y}, {0, box.Bottom()}, look.top, look.bottom));
+    if (look.borderWidth > 0) {
+        const float bw = std::max(1.0f, look.borderWidth * k);
+        art::Path rim;
+        rim.AddRoundedRect(box.Inset(bw * 0.5f), std::max(0.0f, radius - bw * 0.5f));
+        canvas.Stroke(rim, {bw, art::LineCap::Round}, look.border);
+    }
+    if (piece == Piece::SwitchOn || piece == Piece::SwitchOff) {
+        const float r = box.h * 0.5f - 3 * k;
+        const float cx = piece == Piece::SwitchOn ? box.Right() - box.h * 0.5f : box.x + box.h * 0.5f;
+        art::Path knob;
+        knob.AddCircle({cx, box.y + box.h * 0.5f}, r);
+        canvas.DropShadow(knob, 1.5f * k, {0, 1.0f * k}, Color(0, 0, 0, 0.25f));
+        canvas.Fill(knob, palette.knob);
+    }
+    return image;
+}
+
+}  // namespace content

@@ -1,0 +1,47 @@
+#pragma once
+// The HUD's and panels' pictures (button plates, panels, switches, the progress bar),
+// each drawn at its exact size in points times the screen's point scale, so a rounded
+// corner is never stretched. Every piece exists once per theme.
+
+#include <string>
+
+#include "platform/render/image.h"
+#include "platform/vec3.h"
+
+namespace content {
+
+enum class Piece {
+    Button,       // a HUD button's plate
+    WideButton,   // a secondary choice (No, Themes...)
+    WidePrimary,  // the main choice (Yes, New game)
+    ModeButton,   // Easy and Hard
+    CloseButton,  // the round close button of a dialog
+    ThemeTile,    // a theme's choice in the themes dialog
+    DialogPanel,  // the yes/no dialog
+    OptionsPanel,
+    ThemesPanel,
+    ModePanel,
+    BannerPanel,
+    MenuPanel,
+    LoadingPanel,
+    BarTrack,
+    BarFill,
+    SwitchOn,
+    SwitchOff,
+    Count
+};
+
+struct PieceSpec {
+    const char* name;
+    float width, height;  // points, the piece itself
+    float pad;            // points of room for the soft shadow on every side
+    bool forLoading;      // drawn at once, for the loading screen
+};
+
+const PieceSpec& Spec(Piece piece);
+// The size an ImageView shows the piece at, in points: the piece and its shadow room.
+Vec3 PieceViewSize(Piece piece);
+std::string PieceSpriteName(Piece piece, int theme);
+Image DrawPiece(Piece piece, int theme, float pointScale);
+
+}  // namespace content

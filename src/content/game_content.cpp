@@ -1,0 +1,30 @@
+#include "content/game_content.h"
+
+#include "content/assets/game_art.h"
+#include "content/assets/game_sounds.h"
+#include "content/components/screen_fit.h"
+#include "content/scenes/camera_fit.h"
+#include "content/scenes/playing_scene.h"
+#include "content/scenes/scene_names.h"
+#include "content/scenes/startup_scene.h"
+#include "core/contains.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scene_loader.h"
+
+void InstallGameContent(Engine& engine, const GameContentOptions& options) {
+    if (options.seed != 0) engine.Rng().Seed(options.seed);
+    // The engine draws every text with its own font and offers no way to choose another.
+    if (!options.fontPath.empty())
+        Log::Warning("The font " + options.fontPath + " cannot be used; the texts keep DejaVu Sans");
+    // The art is drawn at the size the framed table needs.
+    content::FitCameras(engine);
+    content::StartSoundSynthesis(options.silent);
+    content::InstallArt(engine);
+    engine.Scenes().Register(content::kStartupScene, [] { content::BuildStartupScene(); });
+    engine.Scenes().Register(Contains::GamePlayScene, [] { content::BuildPlayingScreen(Engine::Get()); });
+}
+
+void StartGame(Engine& engine) { engine.Scenes().LoadScene(content::kStartupScene); }
+
+void OnScreenResized(Engine& engine) { content::FitScreen(engine); }

@@ -1,0 +1,23 @@
+#pragma once
+// The game's content: the art drawn at start-up, the synthesised sounds and music, and the
+// scenes (the start-up scene and "PlayingScreen"). A backend installs it into an engine and
+// starts the game; it tells the content when the screen size changes.
+
+#include <cstdint>
+#include <string>
+
+class Engine;
+
+struct GameContentOptions {
+    uint64_t seed = 0;     // 0: seeded from the clock by the app; tests give a fixed seed
+    bool silent = false;   // skip synthesising sound and music (tests, screenshots)
+    std::string fontPath;  // empty: DejaVu Sans; another font waits for an engine hook (a warning)
+};
+
+// Draws the art at the current screen size, synthesises the audio, registers the scenes.
+void InstallGameContent(Engine& engine, const GameContentOptions& options = {});
+// Opens the start-up scene; from there the loading screen brings up "PlayingScreen".
+void StartGame(Engine& engine);
+// Frames the table for the new size and redraws the art when the pixel size of a card
+// changed a lot. The backend calls it after Engine::SetScreenSize.
+void OnScreenResized(Engine& engine);

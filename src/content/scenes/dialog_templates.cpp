@@ -1,0 +1,177 @@
+#include "content/scenes/dialog_templates.h"
+
+#include "content/assets/game_art.h"
+#include "content/assets/palette.h"
+#include "content/components/hud_button.h"
+#include "content/components/screen_anchor.h"
+#include "content/components/theme_look.h"
+#include "content/scenes/animations.h"
+#include "content/scenes/ui_kit.h"
+#include "platform/scene_node.h"
+#include "platform/ui/animation_controller.h"
+#include "platform/ui/fade_group.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/toggle_view.h"
+#include "ui/dialog_options.h"
+#include "ui/dialog_themes.h"
+#include "ui/dialog_yes_no.h"
+
+namespace content {
+
+namespace {
+
+constexpr TextStyle kTitle{26, TextAlign::Center, true};
+constexpr TextStyle kMessage{17, TextAlign::Center, false};
+constexpr TextStyle kRowLabel{19, TextAlign::Left, false};
+constexpr TextStyle kButtonText{19, TextAlign::Center, true};
+
+struct DialogFrame {
+    SceneNode* root = nullptr;
+    SceneNode* window = nullptr;
+    SceneNode* contents[2] = {nullptr, nullptr};  // Content_Default, Content_Candy
+    AnimationController* controller = nullptr;
+    FadeGroup* fade = nullptr;
+};
+
+// The parts every dialog has; the dialog component comes first on the root.
+template <typename Dialog>
+DialogFrame BuildFrame(const char* name, SceneNode* parent, Piece panel, Dialog*& dialog) {
+    DialogFrame f;
+    f.root = SceneNode::Create(name, parent);
+    dialog = f.root->AddComponent<Dialog>();
+    f.controller = f.root->AddComponent<AnimationController>();
+    f.fade = f.root->AddComponent<FadeGroup>();
+    dialog->controller = f.controller;
+
+    SceneNode* veil = MakeNode("Veil", f.root);
+    AddImage(veil, nullptr, {1, 1, 0}, PaletteFor(0).dim);
+    ThemedColors(veil, PaletteFor(0).dim, PaletteFor(1).dim);
+    veil->AddComponent<HudButton>()->pressedScale = 1.0f;  // takes the taps meant for the table
+    StretchOverScreen(veil);
+
+    f.window = MakeNode("Window", f.root);
+    const char* names[2] = {"Content_Default", "Content_Candy"};
+    for (int theme = 0; theme < 2; ++theme) {
+        f.contents[theme] = MakeNode(names[theme], f.window);
+        SceneNode* back = MakeNode("Panel", f.contents[theme]);
+        AddPieceOfTheme(back, panel, theme);
+    }
+    f.contents[1]->SetActive(false);
+    InstallDialogMotion(*f.controller, *f.window, *f.fade, *dialog);
+    return f;
+}
+
+// A text in both contents, each in its theme's colour.
+void AddThemedTexts(DialogFrame& f, const std::string& name, const std::string& text, const Vec3& at,
+                    const TextStyle& style, std::vector<Ref<TextView>>* into = nullptr) {
+    for (int theme = 0; theme < 2; ++theme) {
+        TextView* view = AddPlainText(f.contents[theme], name, text, at, style, PaletteFor(theme).text);
+        if (into) into->emplace_back(view);
+    }
+}
+
+ButtonParts CloseButton(DialogFrame& f, const Vec3& at, std::function<void()> onClick) {
+    ButtonParts close = MakeButton(f.window, "CloseButton", Piece::CloseButton, at, std::move(onClick));
+    AddIcon(close, "close", {}, 20);
+    return close;
+}
+
+ButtonParts WideButton(DialogFrame& f, const std::string& name, const std::string& text, bool primary, const Vec3& at,
+                       std::function<void()> onClick) {
+    const ButtonTone tone = primary ? ButtonTone::Primary : ButtonTone::Secondary;
+    ButtonParts b =
+        MakeButton(f.window, name, primary ? Piece::WidePrimary : Piece::WideButton, at, std::move(onClick));
+    AddCaption(b, text, {}, kButtonText, tone);
+    return b;
+}
+
+SceneNode* BuildYesNo(SceneNode* parent) {
+    DialogYesNo* dialog = nullptr;
+    DialogFrame f = BuildFrame("DialogYesNo", parent, Piece::DialogPanel, dialog);
+    dialog->Content_Default = f.contents[0];
+    dialog->Content_Candy = f.contents[1];
+    AddThemedTexts(f, "Title", "", {0, 78, 0}, kTitle, &dialog->UITitle);
+    AddThemedTexts(f, "Message", "", {0, 22, 0}, kMessage, &dialog->UIMessage);
+
+    Ref<DialogYesNo> self = dialog;
+    WideButton(f, "NoButton", "No", false, {-95, -68, 0}, [self] {
+        if (DialogYesNo* d = self.Get()) d->No();
+    });
+    WideButton(f, "YesButton", "Yes", true, {95, -68, 0}, [self] {
+        if (DialogYesNo* d = self.Get()) d->Yes();
+    });
+    CloseButton(f, {166, 91, 0}, [self] {
+        if (DialogYesNo* d = self.Get()) d->Close();
+    });
+    return f.root;
+}
+
+SceneNode* BuildOptions(SceneNode* parent) {
+    DialogOptions* dialog = nullptr;
+    DialogFrame f = BuildFrame("DialogOptions", parent, Piece::OptionsPanel, dialog);
+    dialog->Content_Default = f.contents[0];
+    dialog->Content_Candy = f.contents[1];
+    AddThemedTexts(f, "Title", "Options", {0, 132, 0}, kTitle);
+
+    struct Row {
+        const char* label;
+        const char* name;
+        std::vector<Ref<ToggleView>>* into;
+        float y;
+    };
+    const Row rows[] = {{"Right-handed", "HandToggle", &dialog->Handle, 68},
+                        {"Sound", "SoundToggle", &dialog->Sound, 14},
+                        {"Music", "MusicToggle", &dialog->Music, -40}};
+    for (const Row& row : rows) {
+        AddThemedTexts(f, std::string(row.label) + "Label", row.label, {-160, row.y, 0}, kRowLabel);
+        row.into->emplace_back(MakeSwitch(f.window, row.name, {128, row.y, 0}));
+    }
+
+    Ref<DialogOptions> self = dialog;
+    WideButton(f, "ThemesButton", "Themes", false, {0, -112, 0}, [self] {
+        PlayPressSound();
+        if (DialogOptions* d = self.Get()) d->ShowThemesDialog();
+    });
+    CloseButton(f, {166, 141, 0}, [self] {
+        PlayPressSound();
+        if (DialogOptions* d = self.Get()) d->Hide();
+    });
+    return f.root;
+}
+
+// A theme's tile: its back and a face, fanned like a little pile.
+void ThemeTile(DialogFrame& f, Ref<DialogThemes> self, int theme, const char* name, const char* caption, float x) {
+    ButtonParts tile = MakeButton(f.window, name, Piece::ThemeTile, {x, -20, 0}, [self, theme] {
+        if (DialogThemes* d = self.Get()) d->ChangeTheme(theme);
+    });
+    const Vec3 cardSize{72, 100.8f, 0};
+    SceneNode* back = MakeNode("Back", tile.node, {-17, 26, 0});
+    AddImage(back, ArtSprite(BackSpriteName(theme)), cardSize);
+    SceneNode* face = MakeNode("Face", tile.node, {17, 10, 0});
+    AddImage(face, ArtSprite(FaceSpriteName(theme, 2, 13)), cardSize);
+    AddCaption(tile, caption, {0, -80, 0}, kButtonText, ButtonTone::Secondary);
+}
+
+SceneNode* BuildThemes(SceneNode* parent) {
+    DialogThemes* dialog = nullptr;
+    DialogFrame f = BuildFrame("DialogThemes", parent, Piece::ThemesPanel, dialog);
+    dialog->Content_Default = f.contents[0];
+    dialog->Content_Candy = f.contents[1];
+    AddThemedTexts(f, "Title", "Themes", {0, 128, 0}, kTitle);
+    Ref<DialogThemes> self = dialog;
+    ThemeTile(f, self, 0, "DefaultTheme", "Default", -95);
+    ThemeTile(f, self, 1, "CandyTheme", "Candy", 95);
+    CloseButton(f, {176, 131, 0}, [self] {
+        PlayPressSound();
+        if (DialogThemes* d = self.Get()) d->Hide();
+    });
+    return f.root;
+}
+
+}  // namespace
+
+NodeTemplate DialogYesNoTemplate() { return NodeTemplate("DialogYesNo", &BuildYesNo); }
+NodeTemplate DialogOptionsTemplate() { return NodeTemplate("DialogOptions", &BuildOptions); }
+NodeTemplate DialogThemesTemplate() { return NodeTemplate("DialogThemes", &BuildThemes); }
+
+}  // namespace content

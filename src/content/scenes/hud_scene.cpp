@@ -1,0 +1,293 @@
+#include "content/scenes/hud_scene.h"
+
+#include <string>
+
+#include "content/assets/game_art.h"
+#include "content/assets/palette.h"
+#include "content/components/hud_button.h"
+#include "content/components/mode_choice_panel.h"
+#include "content/components/restart_gate.h"
+#include "content/components/screen_anchor.h"
+#include "content/components/theme_look.h"
+#include "content/scenes/animations.h"
+#include "content/scenes/dialog_templates.h"
+#include "content/scenes/scene_names.h"
+#include "content/scenes/screen_metrics.h"
+#include "content/scenes/ui_kit.h"
+#include "core/contains.h"
+#include "platform/scene_node.h"
+#include "platform/ui/animation_controller.h"
+#include "platform/ui/blur_effect.h"
+#include "platform/ui/fade_group.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/toggle_view.h"
+#include "play/game_play.h"
+#include "ui/dialog_options.h"
+#include "ui/dialog_system.h"
+#include "ui/hud_init.h"
+#include "ui/hud_system.h"
+#include "ui/touch_event_system.h"
+
+namespace content {
+
+namespace {
+
+constexpr TextStyle kBandText{19, TextAlign::Center, true};
+constexpr TextStyle kButtonCaption{11, TextAlign::Center, true};
+constexpr TextStyle kPanelTitle{28, TextAlign::Center, true};
+constexpr TextStyle kPanelLine{16, TextAlign::Center, false};
+constexpr TextStyle kMenuLabel{18, TextAlign::Left, false};
+
+// The bottom row, left to right; the undo sits under the right thumb.
+constexpr float kButtonStep = kButtonPoints + 16;
+float ButtonX(int slot) { return (static_cast<float>(slot) - 2.5f) * kButtonStep; }
+// The settings bar rises this far (HudSystem::EnableBar) to sit above the bottom band.
+constexpr float kBarRise = 200.0f;
+constexpr float kMenuWidth = 250.0f;
+constexpr float kMenuHeight = 190.0f;
+
+Color Text(int theme) { return PaletteFor(theme).text; }
+Color Muted(int theme) { return PaletteFor(theme).mutedText; }
+
+TouchEventSystem* Touch() { return TouchEventSystem::Instance(); }
+
+SceneNode* Band(const char* name, SceneNode* parent, float edgeY, float height) {
+    SceneNode* band = MakeNode(name, parent);
+    AddImage(band, nullptr, {1, height, 0}, PaletteFor(0).band);
+    ThemedColors(band, PaletteFor(0).band, PaletteFor(1).band);
+    ScreenAnchor* anchor = AnchorToScreen(band, 0, edgeY, {0, -edgeY * height * 0.5f, 0});
+    anchor->stretchWidth = true;
+    return band;
+}
+
+ButtonParts HudButtonWithIcon(SceneNode* row, const char* name, int slot, const char* icon, const char* caption,
+                              bool themedIcon, std::function<void()> onClick) {
+    ButtonParts b = MakeButton(row, name, Piece::Button, {ButtonX(slot), 0, 0}, std::move(onClick));
+    AddIcon(b, icon, {0, 7, 0}, 32, themedIcon);
+    AddCaption(b, caption, {0, -20, 0}, kButtonCaption, ButtonTone::Secondary);
+    return b;
+}
+
+void BuildTopBand(SceneNode* playing, HudSystem* hud) {
+    Band("TopBand", playing, 1, kTopBandPoints);
+    const float y = -kTopBandPoints * 0.5f;
+    TextStyle left = kBandText, right = kBandText;
+    left.align = TextAlign::Left;
+    right.align = TextAlign::Right;
+    TextView* score = AddText(playing, "Score", "Score: 0", {}, left, Text(0), Text(1));
+    AnchorToScreen(score->Node(), -1, 1, {16, y, 0});
+    TextView* time = AddText(playing, "Time", "Time: 00:00", {}, kBandText, Text(0), Text(1));
+    AnchorToScreen(time->Node(), 0, 1, {0, y, 0});
+    TextView* moves = AddText(playing, "Moves", "Moves: 0", {}, right, Text(0), Text(1));
+    AnchorToScreen(moves->Node(), 1, 1, {-16, y, 0});
+    if (!hud) return;
+    hud->UIScoreDisplay.emplace_back(score);
+    hud->UITimeDisplay.emplace_back(time);
+    hud->UIMoveDisplay.emplace_back(moves);
+}
+
+// The switches show the state they change each time the menu comes up.
+void SyncMenuSwitches(SceneNode* bar) {
+    auto set = [&](const char* name, bool on) {
+        if (SceneNode* n = bar->FindChild(name))
+            if (auto* toggle = n->GetComponent<ToggleView>()) toggle->SetIsOnWithoutNotify(on);
+    };
+    set("HandSwitch", Contains::IsRightHanded());
+    set("SoundSwitch", Contains::IsSoundOn);
+    set("MusicSwitch", Contains::IsMusicOn);
+}
+
+// The settings menu: quick switches for the hand, the sound and the music.
+void BuildSettingsMenu(SceneNode* playing, HudSystem* hud, SceneNode* dismiss, AnimationController*& menuOut) {
+    SceneNode* slot = MakeNode("MenuSlot", playing);
+    const float openY = kBottomBandPoints + 8 + kMenuHeight * 0.5f;
+    ScreenAnchor* anchor =
+        AnchorToScreen(slot, 0, -1, {ButtonX(0) - kButtonPoints * 0.5f + kMenuWidth * 0.5f, openY - kBarRise, 0});
+    anchor->keepInsideWidth = kMenuWidth;
+    auto* menu = slot->AddComponent<AnimationController>();
+
+    SceneNode* bar = MakeNode("SettingsMenu", slot);
+    auto* fade = bar->AddComponent<FadeGroup>();
+    SceneNode* panel = MakeNode("Panel", bar);
+    AddPiece(panel, Piece::MenuPanel);
+    AddText(bar, "Title", "Settings", {0, 66, 0}, {19, TextAlign::Center, true}, Text(0), Text(1));
+
+    struct Row {
+        const char* label;
+        const char* name;
+        void (*handler)(bool);
+        float y;
+    };
+    const Row rows[] = {{"Right-handed", "HandSwitch", &DialogOptions::OnHandleChanged, 24},
+                        {"Sound", "SoundSwitch", &DialogOptions::OnSoundChanged, -20},
+                        {"Music", "MusicSwitch", &DialogOptions::OnMusicChanged, -64}};
+    for (const Row& row : rows) {
+        AddText(bar, std::string(row.name) + "Label", row.label, {-105, row.y, 0}, kMenuLabel, Text(0), Text(1));
+        ToggleView* toggle = MakeSwitch(bar, row.name, {78, row.y, 0});
+        toggle->AddListener(row.handler);
+    }
+    if (hud) hud->barMenu.emplace_back(bar);
+    Ref<SceneNode> barRef = bar;
+    InstallMenuSlide(*menu, *bar, *fade, dismiss, [barRef] {
+        if (SceneNode* b = barRef.Get()) SyncMenuSwitches(b);
+    });
+    menuOut = menu;
+}
+
+void BuildBottomBand(SceneNode* playing, HudSystem* hud) {
+    Band("BottomBand", playing, -1, kBottomBandPoints);
+    SceneNode* row = MakeNode("BottomBar", playing);
+    AnchorToScreen(row, 0, -1, {0, kBottomBandPoints * 0.5f, 0});
+
+    // Under the menu, over the buttons: a tap beside the open menu closes it.
+    SceneNode* dismiss = MakeNode("MenuDismiss", playing);
+    dismiss->AddComponent<HudButton>()->pressedScale = 1.0f;
+    StretchOverScreen(dismiss);
+    AnimationController* menu = nullptr;
+    BuildSettingsMenu(playing, hud, dismiss, menu);
+    Ref<AnimationController> menuRef = menu;
+    dismiss->GetComponent<HudButton>()->onClick = [menuRef] {
+        if (TouchEventSystem* t = Touch()) t->TouchHideMenuSettings(menuRef.Get());
+    };
+
+    HudButtonWithIcon(row, "MenuButton", 0, "menu", "Menu", true, [menuRef] {
+        TouchEventSystem* t = Touch();
+        AnimationController* m = menuRef.Get();
+        if (!t || !m) return;
+        if (m->GetBool("IsAppear")) {
+            t->TouchHideMenuSettings(m);
+            return;
+        }
+        t->TouchShowMenuSettings(m);
+    });
+    ButtonParts themes = HudButtonWithIcon(row, "ThemesButton", 1, "themes", "Themes", false, [] {
+        PlayPressSound();
+        if (TouchEventSystem* t = Touch()) t->DoShowDialogThemes();
+    });
+    HudButtonWithIcon(row, "OptionsButton", 2, "options", "Options", true, [] {
+        if (TouchEventSystem* t = Touch()) t->TouchDialogOptions();
+    });
+    ButtonParts restart = HudButtonWithIcon(row, "RestartButton", 3, "restart", "Restart", false, [] {
+        if (TouchEventSystem* t = Touch()) t->TouchRestartGame();
+    });
+    ButtonParts hint = HudButtonWithIcon(row, "HintButton", 4, "hint", "Hint", false, [] {
+        if (TouchEventSystem* t = Touch()) t->TouchHintGame();
+    });
+    ButtonParts undo = HudButtonWithIcon(row, "UndoButton", 5, "undo", "Undo", false, [] {
+        if (TouchEventSystem* t = Touch()) t->TouchUndo();
+    });
+    if (!hud) return;
+    hud->imageContents.ImageThemes.emplace_back(themes.icon);
+    hud->imageContents.ImageRestart.emplace_back(restart.icon);
+    hud->imageContents.ImageHint.emplace_back(hint.icon);
+    hud->imageContents.ImageUndo.emplace_back(undo.icon);
+}
+
+SceneNode* Veil(SceneNode* parent) {
+    SceneNode* veil = MakeNode("Veil", parent);
+    AddImage(veil, nullptr, {1, 1, 0}, PaletteFor(0).dim);
+    ThemedColors(veil, PaletteFor(0).dim, PaletteFor(1).dim);
+    veil->AddComponent<HudButton>()->pressedScale = 1.0f;
+    StretchOverScreen(veil);
+    return veil;
+}
+
+void BuildModePanel(SceneNode* hudRoot) {
+    SceneNode* panel = MakeNode("ModePanel", hudRoot);
+    panel->AddComponent<FadeGroup>();
+    panel->AddComponent<ModeChoicePanel>();
+    SceneNode* blocker = MakeNode("Blocker", panel);
+    blocker->AddComponent<HudButton>()->pressedScale = 1.0f;
+    StretchOverScreen(blocker);
+    AddPiece(MakeNode("Panel", panel), Piece::ModePanel);
+    AddText(panel, "Title", "Choose a game", {0, 92, 0}, kPanelTitle, Text(0), Text(1));
+    AddText(panel, "Subtitle", "How many cards does the stock turn?", {0, 56, 0}, kPanelLine, Muted(0), Muted(1));
+
+    struct Choice {
+        const char* name;
+        const char* title;
+        const char* line;
+        float x;
+        void (TouchEventSystem::*command)();
+    };
+    const Choice choices[] = {{"EasyButton", "Easy", "One card", -95, &TouchEventSystem::TouchGameEasy},
+                              {"HardButton", "Hard", "Three cards", 95, &TouchEventSystem::TouchGameHard}};
+    for (const Choice& c : choices) {
+        auto command = c.command;
+        ButtonParts b = MakeButton(panel, c.name, Piece::ModeButton, {c.x, -36, 0}, [command] {
+            if (TouchEventSystem* t = Touch()) (t->*command)();
+        });
+        AddCaption(b, c.title, {0, 12, 0}, {28, TextAlign::Center, true}, ButtonTone::Primary);
+        AddText(b.node, "Line", c.line, {0, -22, 0}, {15, TextAlign::Center, false}, PaletteFor(0).primaryText,
+                PaletteFor(1).primaryText);
+    }
+}
+
+void BuildBanner(SceneNode* hudRoot, HudSystem* hud) {
+    SceneNode* banner = MakeNode("Banner", hudRoot);
+    Veil(banner);
+    SceneNode* panels[2] = {MakeNode("PanelDefault", banner), MakeNode("PanelCandy", banner)};
+    for (int theme = 0; theme < 2; ++theme) AddPieceOfTheme(panels[theme], Piece::BannerPanel, theme);
+    auto* init = banner->AddComponent<HudInit>();
+    init->Default_Style = panels[0];
+    init->Candy_Style = panels[1];
+
+    SceneNode* win = MakeNode("Win", banner);
+    AddText(win, "Title", "You won!", {0, 104, 0}, {34, TextAlign::Center, true}, Text(0), Text(1));
+    AddText(win, "Line", "Every card is home", {0, 68, 0}, kPanelLine, Muted(0), Muted(1));
+    SceneNode* lose = MakeNode("Lose", banner);
+    AddText(lose, "Title", "No more moves", {0, 104, 0}, {30, TextAlign::Center, true}, Text(0), Text(1));
+    AddText(lose, "Line", "The cards are stuck this time", {0, 68, 0}, kPanelLine, Muted(0), Muted(1));
+
+    const TextStyle stat{19, TextAlign::Center, false};
+    TextView* score = AddText(banner, "Score", "Score: 0", {0, 28, 0}, stat, Text(0), Text(1));
+    TextView* moves = AddText(banner, "Moves", "Moves: 0", {0, 2, 0}, stat, Text(0), Text(1));
+    TextView* time = AddText(banner, "Time", "Time: 00:00", {0, -24, 0}, stat, Text(0), Text(1));
+
+    ButtonParts again = MakeButton(banner, "NewGameButton", Piece::WidePrimary, {0, -96, 0}, [] {
+        if (HudSystem* h = HudSystem::Instance()) h->RestartGame();
+    });
+    AddCaption(again, "New game", {}, {20, TextAlign::Center, true}, ButtonTone::Primary);
+    again.node->AddComponent<FadeGroup>();
+    again.node->AddComponent<RestartGate>();
+
+    banner->SetActive(false);
+    if (!hud) return;
+    hud->UIBanner = banner;
+    hud->UIWin = win;
+    hud->UILose = lose;
+    hud->UIScoreDisplay.emplace_back(score);
+    hud->UIMoveDisplay.emplace_back(moves);
+    hud->UITimeDisplay.emplace_back(time);
+}
+
+}  // namespace
+
+HudParts BuildHud(HudSystem* hud, GamePlay* play) {
+    HudParts parts;
+    parts.root = SceneNode::Create(kHudRoot);
+    parts.root->renderSpace = RenderSpace::Screen;
+
+    SceneNode* playing = MakeNode("Playing", parts.root);
+    auto* group = playing->AddComponent<FadeGroup>();
+    BuildTopBand(playing, hud);
+    BuildBottomBand(playing, hud);
+    if (hud) hud->HudUI = group;
+
+    // Everything drawn before it is blurred while it is on: the table and the bands.
+    auto* blur = MakeNode("Blur", parts.root)->AddComponent<BlurEffect>();
+    blur->enabled = true;  // behind the mode choice; off once a mode is chosen
+    if (play) play->blur = blur;
+
+    BuildModePanel(parts.root);
+    BuildBanner(parts.root, hud);
+
+    SceneNode* dialogs = MakeNode("Dialogs", parts.root);
+    parts.dialogs = dialogs->AddComponent<DialogSystem>();
+    parts.dialogs->templateDialogYesNo = DialogYesNoTemplate();
+    parts.dialogs->templateDialogOptions = DialogOptionsTemplate();
+    parts.dialogs->templateDialogThemes = DialogThemesTemplate();
+    return parts;
+}
+
+}  // namespace content

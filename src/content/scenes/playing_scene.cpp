@@ -1,0 +1,149 @@
+#include "content/scenes/playing_scene.h"
+
+#include <string>
+
+#include "cards/data_system.h"
+#include "cards/pool_system.h"
+#include "content/assets/card_data.h"
+#include "content/assets/game_art.h"
+#include "content/assets/game_sounds.h"
+#include "content/components/ghost_halo.h"
+#include "content/components/screen_fit.h"
+#include "content/components/theme_look.h"
+#include "content/scenes/card_template.h"
+#include "content/scenes/hud_scene.h"
+#include "content/scenes/scene_names.h"
+#include "content/scenes/table_geometry.h"
+#include "content/scenes/table_scene.h"
+#include "core/update_system.h"
+#include "platform/audio/audio.h"
+#include "platform/engine.h"
+#include "platform/scene_node.h"
+#include "platform/ui/image_view.h"
+#include "play/game_manager.h"
+#include "play/game_play.h"
+#include "play/hint_cards_manager.h"
+#include "play/time_system.h"
+#include "play/undo_system.h"
+#include "services/sound_systems.h"
+#include "table/helper_cards_manager.h"
+#include "table/hiden_cards_manager.h"
+#include "table/playing_cards_manager.h"
+#include "table/result_cards_manager.h"
+#include "ui/hud_system.h"
+#include "ui/mutil_resolution.h"
+#include "ui/touch_event_system.h"
+
+namespace content {
+
+namespace {
+
+// A manager that outlives the scene: alone on its root, which its singleton keeps.
+template <typename T>
+T* Persistent(const std::string& name) {
+    T* manager = SceneNode::Create(name)->AddComponent<T>();
+    manager->IsPersistence = true;
+    return manager;
+}
+
+template <typename T>
+T* Manager(SceneNode* managers, const std::string& name) {
+    return SceneNode::Create(name, managers)->AddComponent<T>();
+}
+
+SoundSource* Player(SceneNode* parent, const char* name, float volume) {
+    auto* source = SceneNode::Create(name, parent)->AddComponent<SoundSource>();
+    source->SetVolume(volume);
+    return source;
+}
+
+void BuildSound(const GameSounds& clips) {
+    SceneNode* root = SceneNode::Create("SoundSystems");
+    // The players first, so they exist when the manager's creation step looks for them.
+    SoundSource* music = Player(root, "MusicPlayer", SoundSystems::MusicVolume);
+    SoundSource* sounds = Player(root, "SoundPlayer", SoundSystems::SoundVolume);
+    auto* system = root->AddComponent<SoundSystems>();
+    system->IsPersistence = true;
+    system->MusicPlayer = music;
+    system->SoundPlayer = sounds;
+    system->soundItems = {{Enums::SoundIndex::Draw, &clips.draw}, {Enums::SoundIndex::Press, &clips.press}};
+    system->musicItems = {{Enums::MusicIndex::Background_I, &clips.background[0]},
+                          {Enums::MusicIndex::Background_II, &clips.background[1]},
+                          {Enums::MusicIndex::Background_III, &clips.background[2]},
+                          {Enums::MusicIndex::WinMusic, &clips.win},
+                          {Enums::MusicIndex::LoseMusic, &clips.lose},
+                          {Enums::MusicIndex::StartMusic, &clips.start}};
+}
+
+SceneNode* BuildHintGhost(HintCardsManager* hint) {
+    SceneNode* holder = SceneNode::Create(kHintGhostRoot);
+    SceneNode* halo = SceneNode::Create("GhostHalo", holder);
+    auto* haloImage = halo->AddComponent<ImageView>();
+    haloImage->sprite = ArtSprite(GlowSpriteName(0));
+    haloImage->size = {kCardWidth * 1.4f, kCardHeight * 1.3f, 0};
+    ThemedSprites(halo, ArtSprite(GlowSpriteName(0)), ArtSprite(GlowSpriteName(1)));
+    SceneNode* ghost = SceneNode::Create("GhostCard", holder);
+    auto* image = ghost->AddComponent<ImageView>();
+    image->size = {kCardWidth, kCardHeight, 0};
+    halo->AddComponent<GhostHalo>()->ghost = image;
+    holder->SetActive(false);
+    hint->HolderHintCards = holder;
+    hint->Cards = image;
+    return holder;
+}
+
+}  // namespace
+
+void BuildPlayingScreen(Engine& engine) {
+    // The pictures and clips drawn in the background since start-up are needed now.
+    FinishArt(engine);
+    const GameSounds& clips = FinishSounds();
+
+    Persistent<UpdateSystem>("UpdateSystem");
+    Persistent<PoolSystem>("PoolSystem");
+    auto* data = Persistent<DataSystem>("DataSystem");
+    data->cardStyle = {MakeCardStyle(0), MakeCardStyle(1)};
+    data->cardTemplate = CardTemplate();
+    // Before GamePlay in tree order: it builds the deck on its first frame.
+    Persistent<GameManager>("GameManager");
+    BuildSound(clips);
+
+    SceneNode* managers = SceneNode::Create(kManagersRoot);
+    managers->AddComponent<ScreenFit>();
+    auto* tableau = Manager<PlayingCardsManager>(managers, "PlayingCardsManager");
+    auto* foundations = Manager<ResultCardsManager>(managers, "ResultCardsManager");
+    auto* stock = Manager<HidenCardsManager>(managers, "HidenCardsManager");
+    auto* helper = Manager<HelperCardsManager>(managers, "HelperCardsManager");
+    Manager<UndoSystem>(managers, "UndoSystem");
+    auto* hint = Manager<HintCardsManager>(managers, "HintCardsManager");
+    Manager<TimeSystem>(managers, "TimeSystem");
+    auto* hud = Manager<HudSystem>(managers, "HudSystem");
+    Manager<TouchEventSystem>(managers, "TouchEventSystem");
+    Manager<MutilResolution>(managers, "MutilResolution");
+    auto* play = Manager<GamePlay>(managers, "GamePlay");
+
+    BuildTable({play, tableau, foundations, stock, hud});
+    BuildHintGhost(hint);
+    // After the table: cards in flight or dragged are drawn above every pile.
+    helper->holderDefault = SceneNode::Create(kMovingCardsRoot);
+    BuildHud(hud, play);
+
+    for (int theme = 0; theme < 2; ++theme) {
+        UISpriteContents c;
+        c.StyleId = static_cast<Enums::Themes>(theme);
+        c.spriteUndo = ArtSprite(IconSpriteName("undo", theme));
+        c.spriteRestart = ArtSprite(IconSpriteName("restart", theme));
+        c.spriteHint = ArtSprite(IconSpriteName("hint", theme));
+        c.spriteTheme = ArtSprite(IconSpriteName("themes", theme));
+        c.spriteResultCards = ArtSprite(PlaceSpriteName("foundation", theme));
+        c.spriteResetCards = ArtSprite(PlaceSpriteName("stock", theme));
+        c.spritePortraitBackground = ArtSprite(BackgroundSpriteName(true, theme));
+        c.spriteLandscapeBackground = ArtSprite(BackgroundSpriteName(false, theme));
+        hud->spriteContents.push_back(c);
+    }
+
+    // The loading screen fades out over the new scene: it has to be drawn last.
+    if (SceneNode* loading = engine.FindRoot(kLoadingRoot)) loading->SetAsLastSibling();
+}
+
+}  // namespace content

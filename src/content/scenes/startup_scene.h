@@ -1,0 +1,9 @@
+#pragma once
+// The start-up scene: the frame dispatcher and the loading screen (both kept for the
+// whole run) and GameInit, which brings up "PlayingScreen" through the loading screen.
+
+namespace content {
+
+void BuildStartupScene();
+
+}  // namespace content

@@ -1,0 +1,43 @@
+#pragma once
+// Where the piles lie in the four table layouts, in world units, and the box the camera
+// has to show. A designer moves a pile here; nothing else knows the numbers.
+
+#include <array>
+
+#include "platform/vec3.h"
+
+namespace content {
+
+inline constexpr float kCardWidth = 1.4f;
+inline constexpr float kCardHeight = 1.96f;
+// Seven columns 1.6 apart, centred on x = 0.
+inline constexpr float kColumnStep = 1.6f;
+inline constexpr float kFirstColumnX = -4.8f;
+
+struct PilePlaces {
+    std::array<Vec3, 7> tableau;
+    std::array<Vec3, 4> foundations;
+    Vec3 stock;
+    Vec3 waste;
+};
+
+// The right-handed layouts are the mirror images (x -> -x) of the left-handed ones.
+PilePlaces LayoutPlaces(bool portrait, bool rightHanded);
+
+// An axis-aligned rectangle of the table, world units.
+struct WorldBox {
+    float left = 0, right = 0, bottom = 0, top = 0;
+    float Width() const { return right - left; }
+    float Height() const { return top - bottom; }
+    bool Contains(float x, float y) const { return x >= left && x <= right && y >= bottom && y <= top; }
+};
+
+// How far below its anchor the last card of the longest possible tableau run rests:
+// 6 face-down cards 0.3 apart under 13 face-up cards 0.7 apart.
+float LongestRunDepth();
+
+// Every card place of both hands of one orientation (fans of the stock and waste and the
+// longest tableau run included), with a small margin.
+WorldBox TableBounds(bool portrait);
+
+}  // namespace content

@@ -1,0 +1,144 @@
+// The art follows the screen: drawn at the card's pixel size, redrawn in place when that
+// size changes a lot, so every sprite pointer the game holds stays valid.
+
+#include <gtest/gtest.h>
+
+#include "cards/card_behaviour.h"
+#include "cards/data_system.h"
+#include "content/assets/game_art.h"
+#include "content/game_content.h"
+#include "content/scenes/game_session.h"
+#include "content/scenes/table_geometry.h"
+#include "platform/camera.h"
+#include "platform/render/texture.h"
+#include "platform/scene_node.h"
+#include "table/playing_cards_manager.h"
+
+namespace {
+
+using ArtResizeTest = GameSessionTest;
+
+const Sprite* FaceOfFirstPile() {
+    CardBehaviour* card = PlayingCardsManager::Instance()->ArrayOfCards_A.back();
+    return card->cardUI.UICards->sprite;
+}
+
+TEST_F(ArtResizeTest, CardsAreDrawnAtTheirSizeOnScreen) {
+    GameSession s;
+    ASSERT_TRUE(s.StartDealtGame());
+    const Sprite* face = FaceOfFirstPile();
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->texture, 0u);
+    const float onScreen = content::kCardWidth * s.engine.WorldCamera().PixelsPerUnit();
+    EXPECT_NEAR(face->pixelWidth, onScreen, 1.0f);
+    EXPECT_NEAR(face->pixelHeight, face->pixelWidth * 1.4f, 1.0f);
+    // Both themes' faces and backs exist.
+    for (int theme = 0; theme < 2; ++theme) {
+        EXPECT_NE(content::ArtSprite(content::BackSpriteName(theme))->texture, 0u);
+        EXPECT_NE(content::ArtSprite(content::FaceSpriteName(theme, 4, 12))->texture, 0u);
+        EXPECT_NE(content::ArtSprite(content::BackgroundSpriteName(true, theme))->texture, 0u);
+    }
+}
+
+TEST_F(ArtResizeTest, BigResizeRedrawsTheSameSpritesAndTextures) {
+    GameSession s;
+    ASSERT_TRUE(s.StartDealtGame());
+    const Sprite* face = FaceOfFirstPile();
+    const int before = face->pixelWidth;
+    const uint32_t page = face->texture;
+
+    s.engine.SetScreenSize(1920, 1200);
+    OnScreenResized(s.engine);
+    EXPECT_TRUE(content::ArtWorkPending());
+    content::FinishArt(s.engine);
+    EXPECT_EQ(FaceOfFirstPile(), face) << "the card keeps its sprite object";
+    EXPECT_NEAR(face->pixelWidth, before * 1.5f, 2);
+    const size_t textures = s.engine.Textures().Count();
+
+    // Back to the first size: the same textures are updated, none is added.
+    s.engine.SetScreenSize(1280, 800);
+    OnScreenResized(s.engine);
+    content::FinishArt(s.engine);
+    EXPECT_EQ(FaceOfFirstPile(), face);
+    EXPECT_EQ(face->pixelWidth, before);
+    EXPECT_EQ(face->texture, page) << "the page is updated, not replaced";
+    EXPECT_EQ(s.engine.Textures().Count(), textures);
+    s.Frames(2);
+    EXPECT_FALSE(content::ArtWorkPending());
+}
+
+TEST_F(ArtResizeTest, FrameLoopSwapsInAFinishedRedrawByItself) {
+    GameSession s;
+    ASSERT_TRUE(s.StartDealtGame());
+    const Sprite* face = FaceOfFirstPile();
+    const int before = face->pixelWidth;
+    // A size no other test draws at, so no kept batch serves it.
+    s.engine.SetScreenSize(1700, 1062);
+    s.Frames(1);
+    ASSERT_TRUE(content::ArtWorkPending()) << "the game noticed the new size";
+    // The redraw runs beside the frames, which go on with the old pictures meanwhile.
+    s.Frames(1);
+    EXPECT_EQ(face->pixelWidth, before);
+    content::WaitForArtDrawn();
+    EXPECT_EQ(face->pixelWidth, before) << "drawn, not yet swapped in";
+    s.Frames(1);
+    EXPECT_FALSE(content::ArtWorkPending());
+    EXPECT_GT(face->pixelWidth, before);
+}
+
+TEST_F(ArtResizeTest, SmallResizeKeepsThePictures) {
+    GameSession s;
+    ASSERT_TRUE(s.StartDealtGame());
+    const int before = FaceOfFirstPile()->pixelWidth;
+    s.engine.SetScreenSize(1320, 820);
+    OnScreenResized(s.engine);
+    EXPECT_FALSE(content::ArtWorkPending());
+    EXPECT_EQ(FaceOfFirstPile()->pixelWidth, before);
+}
+
+TEST_F(ArtResizeTest, RedrawDecisionFollowsAQuarterOfTheCardSize) {
+    content::ArtSizes drawn{100, 140, 1.5f, 1280, 800, 800, 1280};
+    EXPECT_FALSE(content::NeedsRedraw(drawn, drawn));
+    content::ArtSizes bigger = drawn;
+    bigger.cardWidthPx = 124;
+    EXPECT_FALSE(content::NeedsRedraw(drawn, bigger));
+    bigger.cardWidthPx = 130;
+    EXPECT_TRUE(content::NeedsRedraw(drawn, bigger));
+    content::ArtSizes smaller = drawn;
+    smaller.cardWidthPx = 75;
+    EXPECT_TRUE(content::NeedsRedraw(drawn, smaller));
+    content::ArtSizes wider = drawn;
+    wider.landscapeWidthPx = 1280;
+    wider.landscapeHeightPx = 540;  // 21:9 from 16:10: the backgrounds would stretch
+    EXPECT_TRUE(content::NeedsRedraw(drawn, wider));
+    EXPECT_TRUE(content::NeedsRedraw(content::ArtSizes{}, drawn)) << "nothing drawn yet";
+}
+
+TEST_F(ArtResizeTest, SpriteByNameIsTheSameObjectEveryTime) {
+    const Sprite* a = content::ArtSprite(content::FaceSpriteName(0, 1, 1));
+    const Sprite* b = content::ArtSprite(content::FaceSpriteName(0, 1, 1));
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, content::ArtSprite(content::FaceSpriteName(1, 1, 1)));
+}
+
+TEST_F(ArtResizeTest, CardDataOfBothThemesPointsAtTheirOwnFaces) {
+    GameSession s;
+    ASSERT_TRUE(s.ReachWaiting());
+    DataSystem* data = DataSystem::Instance();
+    for (int theme = 0; theme < 2; ++theme) {
+        const auto* cards = data->GetCardsData(theme);
+        ASSERT_NE(cards, nullptr);
+        ASSERT_EQ(cards->size(), 52u);
+        for (size_t i = 0; i < 52; ++i) {
+            const CardDataProperties* d = (*cards)[i];
+            EXPECT_EQ(static_cast<int>(d->cardType), static_cast<int>(i / 13) + 1);
+            EXPECT_EQ(d->GetCardValue(), static_cast<int>(i % 13) + 1);
+            EXPECT_EQ(d->CardSprite,
+                      content::ArtSprite(content::FaceSpriteName(
+                          theme, d->GetCardValue() ? static_cast<int>(d->cardType) : 0, d->GetCardValue())));
+        }
+        EXPECT_EQ(data->GetDefaultCard(theme), content::ArtSprite(content::BackSpriteName(theme)));
+    }
+}
+
+}  // namespace

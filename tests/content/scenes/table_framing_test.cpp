@@ -1,0 +1,172 @@
+// The four table layouts and the camera that frames them: every pile and the longest
+// possible tableau run on the screen, clear of the HUD bands, at any aspect ratio.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "content/scenes/camera_fit.h"
+#include "content/scenes/screen_metrics.h"
+#include "content/scenes/table_geometry.h"
+#include "core/contains.h"
+#include "platform/camera.h"
+
+namespace {
+
+using namespace content;
+
+struct Screen {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name << " " << s.width << "x" << s.height; }
+
+// Phone portrait 9:19.5, tablet 3:4 both ways, square, 16:9, ultra-wide 21:9, a desktop
+// window, and a small window.
+const Screen kScreens[] = {
+    {"phone portrait 9:19.5", 1080, 2340},
+    {"phone landscape", 2340, 1080},
+    {"tablet 3:4", 1536, 2048},
+    {"tablet 4:3", 2048, 1536},
+    {"square", 1000, 1000},
+    {"16:9", 1920, 1080},
+    {"21:9", 2560, 1080},
+    {"desktop 16:10", 1280, 800},
+    {"portrait 9:16", 720, 1280},
+    {"small window", 480, 320},
+};
+
+Camera CameraFor(const Screen& s) {
+    Camera c;
+    c.pixelWidth = s.width;
+    c.pixelHeight = s.height;
+    const WorldFrame f = FrameTable(s.width, s.height);
+    c.center = f.center;
+    c.halfHeight = f.halfHeight;
+    return c;
+}
+
+struct CardRect {
+    std::string what;
+    Vec3 center;
+};
+
+// Every card place of both hands of the screen's orientation, with the fans and the
+// last card of the longest tableau run.
+std::vector<CardRect> CardPlaces(bool portrait) {
+    std::vector<CardRect> out;
+    for (bool right : {false, true}) {
+        const PilePlaces p = LayoutPlaces(portrait, right);
+        const std::string hand = right ? " right" : " left";
+        for (int k = 0; k < 7; ++k) {
+            out.push_back({"tableau " + std::to_string(k) + hand, p.tableau[k]});
+            out.push_back({"run end " + std::to_string(k) + hand, p.tableau[k] - Vec3(0, LongestRunDepth(), 0)});
+        }
+        for (int k = 0; k < 4; ++k) out.push_back({"foundation " + std::to_string(k) + hand, p.foundations[k]});
+        const float fan = (portrait != right) ? -1.0f : 1.0f;
+        out.push_back({"stock" + hand, p.stock});
+        out.push_back({"stock fan" + hand, p.stock + Vec3(fan * 0.2f, 0, 0)});
+        out.push_back({"waste" + hand, p.waste});
+        out.push_back({"waste fan" + hand, p.waste + Vec3(fan * 1.0f, 0, 0)});
+    }
+    return out;
+}
+
+class TableFramingTest : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(TableFramingTest, EveryPileAndTheLongestRunLieOnScreenBetweenTheBands) {
+    const Screen s = GetParam();
+    const Camera camera = CameraFor(s);
+    const PixelBand area = TableArea(s.width, s.height);
+    for (const CardRect& card : CardPlaces(IsPortraitScreen(s.width, s.height))) {
+        const Vec3 topLeft = camera.WorldToScreen(card.center + Vec3(-kCardWidth / 2, kCardHeight / 2, 0));
+        const Vec3 bottomRight = camera.WorldToScreen(card.center + Vec3(kCardWidth / 2, -kCardHeight / 2, 0));
+        EXPECT_GE(topLeft.x, 0.0f) << s.name << ": " << card.what;
+        EXPECT_LE(bottomRight.x, static_cast<float>(s.width)) << s.name << ": " << card.what;
+        EXPECT_GE(topLeft.y, area.top - 0.5f) << s.name << ": " << card.what << " under the top band";
+        EXPECT_LE(bottomRight.y, area.bottom + 0.5f) << s.name << ": " << card.what << " under the bottom band";
+    }
+}
+
+TEST_P(TableFramingTest, BandsHoldOneTextLineAndThumbSizedButtons) {
+    const Screen s = GetParam();
+    const float scale = PointScale(s.width, s.height);
+    const PixelBand area = TableArea(s.width, s.height);
+    EXPECT_NEAR(area.top / scale, kTopBandPoints, 0.01f);
+    EXPECT_GE((s.height - area.bottom) / scale, 44.0f);
+    EXPECT_GE(kButtonPoints, 56.0f);
+    // The smaller side of the screen is 480 points.
+    EXPECT_NEAR(std::min(s.width, s.height) / scale, kReferencePoints, 0.01f);
+}
+
+TEST_P(TableFramingTest, TableFillsTheAreaInAtLeastOneDirection) {
+    const Screen s = GetParam();
+    const Camera camera = CameraFor(s);
+    const WorldBox box = TableBounds(IsPortraitScreen(s.width, s.height));
+    const PixelBand area = TableArea(s.width, s.height);
+    const float ppu = camera.PixelsPerUnit();
+    const bool fillsWidth = std::abs(box.Width() * ppu - s.width) < 1.0f;
+    const bool fillsHeight = std::abs(box.Height() * ppu - (area.bottom - area.top)) < 1.0f;
+    EXPECT_TRUE(fillsWidth || fillsHeight) << s.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TableFramingTest, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             std::string n = info.param.name;
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+
+TEST(TableLayoutTest, RightHandedLayoutsMirrorTheLeftHandedOnes) {
+    for (bool portrait : {false, true}) {
+        const PilePlaces left = LayoutPlaces(portrait, false);
+        const PilePlaces right = LayoutPlaces(portrait, true);
+        for (int k = 0; k < 7; ++k) EXPECT_EQ(right.tableau[k], Vec3(-left.tableau[k].x, left.tableau[k].y, 0));
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(right.foundations[k], Vec3(-left.foundations[k].x, left.foundations[k].y, 0));
+        EXPECT_EQ(right.stock, Vec3(-left.stock.x, left.stock.y, 0));
+        EXPECT_EQ(right.waste, Vec3(-left.waste.x, left.waste.y, 0));
+    }
+}
+
+TEST(TableLayoutTest, NoTwoPilePlacesOverlap) {
+    for (bool portrait : {false, true}) {
+        for (bool right : {false, true}) {
+            const PilePlaces p = LayoutPlaces(portrait, right);
+            std::vector<Vec3> all(p.tableau.begin(), p.tableau.end());
+            all.insert(all.end(), p.foundations.begin(), p.foundations.end());
+            all.push_back(p.stock);
+            all.push_back(p.waste);
+            for (size_t i = 0; i < all.size(); ++i)
+                for (size_t j = i + 1; j < all.size(); ++j) {
+                    const bool apartX = std::abs(all[i].x - all[j].x) >= kCardWidth;
+                    const bool apartY = std::abs(all[i].y - all[j].y) >= kCardHeight;
+                    EXPECT_TRUE(apartX || apartY)
+                        << "places " << i << " and " << j << (portrait ? " portrait" : "") << (right ? " right" : "");
+                }
+        }
+    }
+}
+
+TEST(TableLayoutTest, FannedWasteStaysClearOfTheNextPile) {
+    // Landscape: the third waste card ends left of the first tableau pile.
+    const PilePlaces landscape = LayoutPlaces(false, false);
+    const float wasteRight = landscape.waste.x + 2 * Contains::DistanceSortHintCards + kCardWidth / 2;
+    EXPECT_LT(wasteRight, landscape.tableau[0].x - kCardWidth / 2);
+    // Portrait: it fans towards the free column 1, clear of the stock in column 0.
+    const PilePlaces portrait = LayoutPlaces(true, false);
+    const float wasteLeft = portrait.waste.x - 2 * Contains::DistanceSortHintCards - kCardWidth / 2;
+    EXPECT_GT(wasteLeft, portrait.stock.x + kCardWidth / 2);
+}
+
+TEST(TableLayoutTest, PortraitTableauSitsBelowTheTopRow) {
+    const PilePlaces p = LayoutPlaces(true, false);
+    for (const Vec3& t : p.tableau) EXPECT_LT(t.y + kCardHeight / 2, p.stock.y - kCardHeight / 2);
+    EXPECT_NEAR(LongestRunDepth(), 1.8f + 8.4f, 1e-4f);
+}
+
+}  // namespace
