@@ -15,6 +15,7 @@ if [ "${QUORVANE_SANITIZE:-0}" = "1" ]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
   # The sanitizers make every frame several times slower: a shorter soak still covers it.
   export QUORVANE_SOAK_GAMES="${QUORVANE_SOAK_GAMES:-240}"
+  export QUORVANE_SCENE_SOAK_GAMES="${QUORVANE_SCENE_SOAK_GAMES:-8}"
 else
   dir=build
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
