@@ -1,26 +1,63 @@
-// quorvane: the program. For now it runs the headless engine for a few frames and says
-// what it built; the desktop window comes with the SDL backend.
-#include <cstdio>
-#include <cstring>
+// quorvane: the program. Parses the command line, then plays in a window, writes a
+// screenshot without one, or measures the desktop loop.
 
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "app/command_line.h"
+#include "app/game_setup.h"
+#include "app/screenshot_run.h"
 #include "platform/engine.h"
-#include "platform/scene_node.h"
+#include "platform/log.h"
+#include "platform/preference_store.h"
+
+#ifdef QUORVANE_HAVE_SDL
+#include "app/measure_run.h"
+#include "backends/sdl/desktop_run.h"
+#include "backends/sdl/keyboard_commands.h"
+#endif
+
+namespace {
+// As early as a static can be: the start of the startup measurement.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
+#ifdef QUORVANE_HAVE_SDL
+int Play(const AppOptions& options) {
+    Engine engine;
+    // Measurements run on settings of their own, as screenshots do, and leave the player's be.
+    if (options.measure.empty())
+        engine.SetPreferences(std::make_unique<FilePreferenceStore>(FilePreferenceStore::DefaultPath()));
+    else
+        engine.SetPreferences(std::make_unique<MemoryPreferenceStore>());
+    ApplyGameSettings(options);
+
+    DesktopOptions desktop;
+    desktop.window.width = options.width;
+    desktop.window.height = options.height;
+    desktop.window.fullscreen = options.fullscreen;
+    desktop.window.softwareRenderer = options.softwareRenderer;
+    desktop.mute = options.mute;
+    desktop.content.seed = SeedDeal(engine, options);
+    if (!options.measure.empty()) return RunMeasurement(engine, options, desktop, kProgramStart);
+    return RunDesktop(engine, desktop);
+}
+const char* KeysHelp() { return KeyboardHelp(); }
+#else
+int Play(const AppOptions&) {
+    std::fprintf(stderr, "quorvane: this build has no desktop window; use --screenshot FILE\n");
+    return 1;
+}
+const char* KeysHelp() { return ""; }
+#endif
+}  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("quorvane %s\n", QUORVANE_VERSION);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: quorvane [--help] [--version]\n");
-            return 0;
-        }
-    }
-    Engine engine;
-    SceneNode::Create("Table");
-    for (int frame = 0; frame < 60; ++frame) engine.Step(1.0f / 60.0f);
-    std::printf("quorvane %s: engine ran %llu frames with %zu nodes\n", QUORVANE_VERSION,
-                static_cast<unsigned long long>(engine.Time().frameCount), engine.LiveNodeCount());
-    return 0;
+    const ParseResult parsed = ParseCommandLine(argc, argv, std::cout, std::cerr, KeysHelp());
+    if (!parsed.run) return parsed.exitCode;
+    const AppOptions& options = parsed.options;
+    Log::SetPrintLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+    if (!options.screenshot.empty()) return RunScreenshot(options);
+    return Play(options);
 }

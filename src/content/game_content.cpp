@@ -14,9 +14,6 @@
 
 void InstallGameContent(Engine& engine, const GameContentOptions& options) {
     if (options.seed != 0) engine.Rng().Seed(options.seed);
-    // The engine draws every text with its own font and offers no way to choose another.
-    if (!options.fontPath.empty())
-        Log::Warning("The font " + options.fontPath + " cannot be used; the texts keep DejaVu Sans");
     // The art is drawn at the size the framed table needs.
     content::FitCameras(engine);
     content::StartSoundSynthesis(options.silent);

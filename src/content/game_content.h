@@ -11,7 +11,6 @@ class Engine;
 struct GameContentOptions {
     uint64_t seed = 0;     // 0: seeded from the clock by the app; tests give a fixed seed
     bool silent = false;   // skip synthesising sound and music (tests, screenshots)
-    std::string fontPath;  // empty: DejaVu Sans; another font waits for an engine hook (a warning)
 };
 
 // Draws the art at the current screen size, synthesises the audio, registers the scenes.

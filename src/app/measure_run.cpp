@@ -1,0 +1,197 @@
+#include "app/measure_run.h"
+
+// The measurements run the desktop loop: only in a build with the SDL backend.
+#ifdef QUORVANE_HAVE_SDL
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/game_moments.h"
+#include "app/process_stats.h"
+#include "backends/sdl/desktop_loop.h"
+#include "backends/sdl/desktop_run.h"
+#include "backends/sdl/sdl_desktop.h"
+#include "cards/card_behaviour.h"
+#include "cards/pool_system.h"
+#include "platform/camera.h"
+#include "platform/object.h"
+#include "platform/engine.h"
+#include "platform/scene_component.h"
+#include "platform/scene_node.h"
+#include "platform/tween.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+void PrintMemory() { std::printf("memory: %.1f MB resident\n", ResidentMegabytes()); }
+
+// After the moment: the table at rest, measured over a span of wall time.
+class IdleProbe {
+public:
+    IdleProbe(Engine& engine, double seconds) : engine_(engine), seconds_(seconds) {}
+
+    bool AfterPass(DesktopLoop& loop, SdlDesktop& desktop) {
+        if (!measuring_) {
+            if (!watcher_.Advance(engine_)) return true;
+            if (!settled_) {
+                settled_ = true;
+                settleStart_ = Clock::now();
+            }
+            if (SecondsSince(settleStart_) < 1.0) return true;  // the last sounds and fades
+            measuring_ = true;
+            start_ = Clock::now();
+            cpuStart_ = ProcessCpuSeconds();
+            before_ = loop.Stats();
+            desktop.WakeAfter(seconds_);
+            return true;
+        }
+        const double wall = SecondsSince(start_);
+        if (wall < seconds_) return true;
+        const double cpu = ProcessCpuSeconds() - cpuStart_;
+        const LoopStats& now = loop.Stats();
+        std::printf("idle: %.3f s of CPU over %.2f s = %.2f%% of one core (%llu steps, %llu frames drawn)\n", cpu,
+                    wall, 100.0 * cpu / wall, static_cast<unsigned long long>(now.steps - before_.steps),
+                    static_cast<unsigned long long>(now.framesPresented - before_.framesPresented));
+        PrintMemory();
+        return false;
+    }
+
+private:
+    Engine& engine_;
+    double seconds_;
+    MomentWatcher watcher_{GameMoment::Dealt};
+    bool settled_ = false;
+    bool measuring_ = false;
+    Clock::time_point settleStart_;
+    Clock::time_point start_;
+    double cpuStart_ = 0;
+    LoopStats before_;
+};
+
+// Sends every card of the pool to a random place of the view, and again whenever one has
+// landed. It runs inside the frame (a component's update), as the game's own flights do.
+class CardFlights : public SceneComponent {
+public:
+    CardFlights() { ReceiveFrameCalls(); }
+    size_t cards = 0;
+
+    void Update() override {
+        Engine& engine = Engine::Get();
+        if (cards > 0 && engine.Tweens().ActiveCount() >= cards) return;
+        PoolSystem* pool = PoolSystem::Instance();
+        if (!pool) return;
+        const Camera& cam = engine.WorldCamera();
+        cards = 0;
+        engine.Tweens().Clear();
+        for (auto& ref : pool->GetAllCards()) {
+            CardBehaviour* card = ref.Get();
+            if (!card || !card->Node()) continue;
+            const float x = cam.center.x + (engine.Rng().Value01() * 2 - 1) * cam.HalfWidth() * 0.8f;
+            const float y = cam.center.y + (engine.Rng().Value01() * 2 - 1) * cam.halfHeight * 0.8f;
+            engine.Tweens().Move(card->Node(), Vec3(x, y, 0), 0.4f + 0.3f * engine.Rng().Value01());
+            ++cards;
+        }
+    }
+};
+
+// After the deal: the cards fly for a span of wall time; each frame's engine part (step
+// and draw list) and drawing are timed.
+class FlightProbe {
+public:
+    FlightProbe(Engine& engine, double seconds) : engine_(engine), seconds_(seconds) {}
+
+    bool AfterPass(DesktopLoop& loop, SdlDesktop& desktop) {
+        if (!launched_) {
+            if (!watcher_.Advance(engine_)) return true;
+            flights_ = SceneNode::Create("card flights")->AddComponent<CardFlights>();
+            launched_ = true;
+            return true;
+        }
+        const CardFlights* flights = flights_.Get();
+        if (!flights) return false;  // the scene was replaced under it
+        const LoopStats& s = loop.Stats();
+        if (flights->cards == 0 || engine_.Tweens().ActiveCount() == 0) return true;  // not flying yet
+        if (!started_) {
+            started_ = true;
+            start_ = Clock::now();
+        }
+        if (s.lastDrawSeconds > 0) {
+            engine_ms_.push_back((s.lastStepSeconds + desktop.LastBuildSeconds()) * 1000);
+            draw_ms_.push_back((s.lastDrawSeconds - desktop.LastBuildSeconds()) * 1000);
+        }
+        if (SecondsSince(start_) < seconds_) return true;
+        Report(desktop, flights->cards);
+        return false;
+    }
+
+private:
+    static double Percentile(std::vector<double> v, double p) {
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        return v[static_cast<size_t>(p * (v.size() - 1))];
+    }
+
+    void Report(SdlDesktop& desktop, size_t cards) {
+        std::printf("flight: %zu cards at %dx%d with the %s renderer, %zu frames\n", cards,
+                    engine_.ScreenWidth(), engine_.ScreenHeight(), desktop.Window().RendererName().c_str(),
+                    engine_ms_.size());
+        std::printf("  engine part (step + draw list): median %.3f ms, 95th percentile %.3f ms\n",
+                    Percentile(engine_ms_, 0.5), Percentile(engine_ms_, 0.95));
+        std::printf("  drawing and presenting:         median %.3f ms, 95th percentile %.3f ms\n",
+                    Percentile(draw_ms_, 0.5), Percentile(draw_ms_, 0.95));
+        PrintMemory();
+    }
+
+    Engine& engine_;
+    double seconds_;
+    MomentWatcher watcher_{GameMoment::Dealt};
+    Ref<CardFlights> flights_;
+    bool launched_ = false;
+    bool started_ = false;
+    Clock::time_point start_;
+    std::vector<double> engine_ms_;
+    std::vector<double> draw_ms_;
+};
+}  // namespace
+
+int RunMeasurement(Engine& engine, const AppOptions& options, DesktopOptions desktop, Clock::time_point programStart) {
+    if (options.measure == "startup") {
+        // The first frame is the loading screen's; the table follows when the game scene is
+        // built and asks for the mode.
+        auto watcher = std::make_shared<MomentWatcher>(GameMoment::Mode);
+        auto firstShown = std::make_shared<bool>(false);
+        desktop.afterPass = [programStart, watcher, firstShown, &engine](DesktopLoop& loop, SdlDesktop& window) {
+            if (loop.Stats().framesPresented == 0) return true;
+            if (!*firstShown) {
+                *firstShown = true;
+                const double ms =
+                    std::chrono::duration<double, std::milli>(window.FirstPresentTime() - programStart).count();
+                std::printf("startup: first frame on screen %.1f ms after the program started (%s renderer)\n", ms,
+                            window.Window().RendererName().c_str());
+                PrintMemory();
+            }
+            if (!watcher->Advance(engine)) return true;
+            std::printf("startup: the mode panel up and still %.1f ms after the program started (loading fades included)\n",
+                        SecondsSince(programStart) * 1000);
+            return false;
+        };
+        return RunDesktop(engine, desktop);
+    }
+    if (options.measure == "idle") {
+        auto probe = std::make_shared<IdleProbe>(engine, options.measureSeconds);
+        desktop.afterPass = [probe](DesktopLoop& loop, SdlDesktop& window) { return probe->AfterPass(loop, window); };
+        return RunDesktop(engine, desktop);
+    }
+    // flight: the software renderer at the given size, as on a machine without a GPU
+    desktop.window.softwareRenderer = true;
+    auto probe = std::make_shared<FlightProbe>(engine, std::min(options.measureSeconds, 30.0));
+    desktop.afterPass = [probe](DesktopLoop& loop, SdlDesktop& window) { return probe->AfterPass(loop, window); };
+    return RunDesktop(engine, desktop);
+}
+
+#endif  // QUORVANE_HAVE_SDL

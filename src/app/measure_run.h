@@ -1,0 +1,15 @@
+#pragma once
+// --measure: runs the real desktop loop and prints figures, then exits.
+//   startup  time from the start of the program to the first frame on screen
+//   idle     CPU time the resting table costs (dealt, no input) over --measure-seconds
+//   flight   the time of a frame while all 52 cards fly, engine part and drawing
+// Each also prints the resident memory.
+
+#include <chrono>
+
+struct AppOptions;
+struct DesktopOptions;
+class Engine;
+
+int RunMeasurement(Engine& engine, const AppOptions& options, DesktopOptions desktop,
+                   std::chrono::steady_clock::time_point programStart);

@@ -1,0 +1,26 @@
+#pragma once
+// RunDesktop: the game in a window. Brings up SDL, the window and the sound card, installs
+// the game's content into the engine, starts the game and runs the loop until the window
+// closes.
+
+#include <functional>
+#include <string>
+
+#include "backends/sdl/desktop_window.h"
+#include "content/game_content.h"
+
+class Engine;
+class DesktopLoop;
+class SdlDesktop;
+
+struct DesktopOptions {
+    WindowOptions window;
+    GameContentOptions content;
+    bool mute = false;  // no sound card at all
+    // Called after every pass of the loop; false ends the run (measurements use it).
+    std::function<bool(DesktopLoop&, SdlDesktop&)> afterPass;
+};
+
+// Exit code: 0 when the window was closed, 1 when there is no display or no window (the
+// message says so and suggests --screenshot).
+int RunDesktop(Engine& engine, const DesktopOptions& options);

@@ -1,0 +1,51 @@
+#pragma once
+// DesktopWindow: the resizable "Quorvane" window and its renderer. The window is made
+// high-density aware, so the game draws at the drawable size in pixels, which on such
+// displays is larger than the window's size in window coordinates.
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+struct WindowOptions {
+    int width = 1280;   // window coordinates
+    int height = 800;
+    bool fullscreen = false;
+    bool softwareRenderer = false;  // else accelerated when there is one
+    bool hidden = false;            // tests and measurements
+};
+
+struct WindowSizes {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    bool operator==(const WindowSizes&) const = default;
+};
+
+class DesktopWindow {
+public:
+    // Needs SDL's video subsystem. Null, with the reason in error, when no window or no
+    // renderer can be made.
+    static std::unique_ptr<DesktopWindow> Open(const WindowOptions& options, std::string& error);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    SDL_Window* Window() const { return window_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    WindowSizes Sizes() const;
+    void ToggleFullscreen();
+    bool IsMinimized() const;
+    // Seconds per refresh of the window's display (1/60 when it does not say).
+    double RefreshSeconds() const;
+    std::string RendererName() const;
+    bool IsSoftware() const;
+
+private:
+    DesktopWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+};

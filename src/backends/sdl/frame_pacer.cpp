@@ -1,0 +1,33 @@
+#include "backends/sdl/frame_pacer.h"
+
+#include <algorithm>
+
+StepTimes FramePacer::StepTime(double now) {
+    const double elapsed = lastStep_ < 0 ? frameSeconds_ : std::clamp(now - lastStep_, 0.0, allowance_);
+    lastStep_ = now;
+    StepTimes times;
+    if (timedSleep_ && elapsed > frameSeconds_) {
+        times.catchUp = static_cast<float>(elapsed - frameSeconds_);
+        times.frame = static_cast<float>(frameSeconds_);
+    } else {
+        times.frame = static_cast<float>(std::min(elapsed, kMaxStep));
+    }
+    return times;
+}
+
+WaitPlan FramePacer::Plan(double nextWorkIn, double stepStart, double now) {
+    timedSleep_ = false;
+    if (nextWorkIn == 0) {
+        allowance_ = kMaxStep;
+        return {WaitPlan::Kind::NextFrame, std::max(0.0, frameSeconds_ - (now - stepStart))};
+    }
+    if (nextWorkIn > 0) {
+        // Waking early (input) gives less; waking late is held to a frame more.
+        timedSleep_ = true;
+        allowance_ = std::max(kMaxStep, nextWorkIn + (now - stepStart) + frameSeconds_);
+        return {WaitPlan::Kind::Timeout, nextWorkIn};
+    }
+    // Nothing waits on time: however long the sleep, the next step is one short frame.
+    allowance_ = frameSeconds_;
+    return {WaitPlan::Kind::UntilEvent, 0};
+}

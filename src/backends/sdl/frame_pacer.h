@@ -1,0 +1,44 @@
+#pragma once
+// FramePacer: when the desktop loop steps and for how long it may sleep.
+//
+// After a step the engine says when it next has work (Engine::NextWorkIn): now (something
+// moves, or a routine waits a frame), in some seconds (a timer), or never (nothing is due
+// until input arrives). The loop then steps at the display rate, sleeps until the timer,
+// or sleeps until an event.
+//
+// The frame time of a step is the time measured since the previous one, clamped to 0.1 s
+// so a stall does not make things jump. After a sleep until a timer, the time slept is
+// handed over in a catch-up step of its own, before the events that woke the loop are
+// handled: the timers see the time pass, and a card flight that a click starts does not
+// begin a second into its course.
+
+struct WaitPlan {
+    enum class Kind { NextFrame, Timeout, UntilEvent };
+    Kind kind = Kind::NextFrame;
+    double seconds = 0;  // NextFrame: what is left of the frame; Timeout: until the timer
+};
+
+struct StepTimes {
+    float catchUp = 0;  // > 0: step this first, before handling events
+    float frame = 0;
+};
+
+class FramePacer {
+public:
+    static constexpr double kMaxStep = 0.1;
+
+    explicit FramePacer(double frameSeconds = 1.0 / 60.0) : frameSeconds_(frameSeconds) {}
+
+    // The frame times of the step (or steps) at `now` (seconds on a steady clock).
+    StepTimes StepTime(double now);
+    // What to do after a step that began at stepStart, with the engine's NextWorkIn, at `now`.
+    WaitPlan Plan(double nextWorkIn, double stepStart, double now);
+
+    double FrameSeconds() const { return frameSeconds_; }
+
+private:
+    double frameSeconds_;
+    double lastStep_ = -1;
+    double allowance_ = kMaxStep;  // the longest time the next step (and catch-up) may take
+    bool timedSleep_ = false;      // the last plan slept until a timer
+};

@@ -1,0 +1,71 @@
+#pragma once
+// SdlFrameRenderer: draws the engine's draw list with an SDL_Renderer.
+//
+// Each triangle command is one SDL_RenderGeometryRaw call straight from the list's own
+// arrays. A frame with a blur is drawn into a target texture, so the blur can read what
+// is drawn so far, and then copied to the output. The software renderer draws every frame
+// so and keeps it: a frame that changed in one region (a clock's digits) is drawn again
+// only there, since on the processor a whole frame is costly (a graphics card draws a
+// whole frame for next to nothing, and its output is not kept between frames). Textures
+// are uploaded through the cache when their version changes. Without render targets,
+// frames go straight to the output whole, and a blur is left out.
+
+#include <cstdint>
+#include <vector>
+
+#include "backends/sdl/backdrop_blur.h"
+#include "backends/sdl/frame_change.h"
+#include "backends/sdl/quad_clipper.h"
+#include "backends/sdl/texture_cache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Color;
+class TextureRegistry;
+
+class SdlFrameRenderer {
+public:
+    explicit SdlFrameRenderer(SDL_Renderer* renderer);
+    ~SdlFrameRenderer();
+    SdlFrameRenderer(const SdlFrameRenderer&) = delete;
+    SdlFrameRenderer& operator=(const SdlFrameRenderer&) = delete;
+
+    // Clears the output to the list's colour and draws the commands in order. Does not
+    // present. False when the frame could not be drawn completely.
+    bool Draw(const DrawList& list, const TextureRegistry& textures);
+    // The same, where only the region differs from the frame drawn last; drawn whole when
+    // the kept frame cannot be used.
+    bool DrawRegion(const DrawList& list, const TextureRegistry& textures, const PixelRect& region);
+    // The renderer lost its textures (device reset): make everything again.
+    void ResetDeviceObjects();
+
+    // The output's size in pixels (the window's drawable size, or the target surface's).
+    void OutputSize(int& width, int& height) const;
+
+    SdlTextureCache& Textures() { return textures_; }
+    // Geometry calls of the last frame (one per triangle command).
+    int LastGeometryCalls() const { return lastGeometryCalls_; }
+    // Whether the last frame was drawn only within a region.
+    bool LastWasRegion() const { return lastWasRegion_; }
+
+private:
+    bool EnsureFrameTarget(int width, int height);
+    bool DrawCommands(const DrawList& list, const TextureRegistry& textures, int width, int height, bool offscreen);
+    bool DrawTriangles(const DrawList& list, const std::vector<DrawVertex>& vertices, uint32_t first, uint32_t count,
+                       SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
+    SdlTextureCache textures_;
+    BackdropBlur blur_;
+    QuadClipper clipper_;
+    SDL_Texture* frameTarget_ = nullptr;
+    int targetWidth_ = 0;
+    int targetHeight_ = 0;
+    bool frameKept_ = false;  // the target holds the last frame, whole
+    bool noTargets_ = false;  // the renderer refused a target: not asked again
+    bool keepFrames_ = false; // the software renderer: frames are kept for region redraws
+    uint32_t targetFormat_ = 0;
+    int lastGeometryCalls_ = 0;
+    bool lastWasRegion_ = false;
+    std::vector<SDL_Color> colors_;  // only where the vertex colour bytes differ from SDL_Color
+};

@@ -1,0 +1,98 @@
+#include "backends/sdl/keyboard_commands.h"
+
+#include <functional>
+
+#include "platform/engine.h"
+#include "ui/dialog_system.h"
+#include "ui/touch_event_system.h"
+
+KeyCommand CommandForKey(SDL_Keycode key, Uint16 modifiers) {
+    const bool command = (modifiers & (KMOD_CTRL | KMOD_GUI)) != 0;
+    if (command) {
+        switch (key) {
+            case SDLK_z: return KeyCommand::Undo;
+            case SDLK_q: return KeyCommand::Quit;
+            default: return KeyCommand::None;
+        }
+    }
+    if (modifiers & KMOD_ALT) return KeyCommand::None;  // leave Alt combinations to the desktop
+    switch (key) {
+        case SDLK_BACKSPACE:
+        case SDLK_u: return KeyCommand::Undo;
+        case SDLK_h: return KeyCommand::Hint;
+        case SDLK_SPACE:
+        case SDLK_d: return KeyCommand::DrawFromStock;
+        case SDLK_ESCAPE: return KeyCommand::CloseDialog;
+        case SDLK_n:
+        case SDLK_F2: return KeyCommand::NewGame;
+        case SDLK_1:
+        case SDLK_KP_1:
+        case SDLK_e: return KeyCommand::ChooseEasy;
+        case SDLK_2:
+        case SDLK_KP_2:
+        case SDLK_3:
+        case SDLK_KP_3: return KeyCommand::ChooseHard;
+        case SDLK_F11: return KeyCommand::ToggleFullscreen;
+        default: return KeyCommand::None;
+    }
+}
+
+namespace {
+// Escape is the dialog's own close button where it has one; otherwise the dialog is hidden.
+void CloseDialog(DialogSystem& dialogs) {
+    DialogInterface* dialog = dialogs.CurrentDialog.Get();
+    dialog->OnTouchEscape();
+    if (dialogs.CurrentDialog.Get() == dialog) dialog->Close();
+    if (dialogs.CurrentDialog.Get() == dialog) dialog->Close(std::function<void()>{});
+    if (dialogs.CurrentDialog.Get() == dialog) dialog->Hide();
+}
+
+void RunOnButtons(TouchEventSystem& buttons, KeyCommand command) {
+    switch (command) {
+        case KeyCommand::Undo: buttons.TouchUndo(); break;
+        case KeyCommand::Hint: buttons.TouchHintGame(); break;
+        case KeyCommand::DrawFromStock: buttons.TouchShowHintCards(); break;
+        case KeyCommand::NewGame: buttons.TouchRestartGame(); break;
+        case KeyCommand::ChooseEasy: buttons.TouchGameEasy(); break;
+        case KeyCommand::ChooseHard: buttons.TouchGameHard(); break;
+        default: break;
+    }
+}
+}  // namespace
+
+bool RunGameCommand(KeyCommand command) {
+    DialogSystem* dialogs = DialogSystem::Instance();
+    const bool dialogOpen = dialogs && dialogs->CurrentDialog.Get();
+    if (command == KeyCommand::CloseDialog) {
+        if (!dialogOpen) return false;
+        Engine::Guard("Escape", [dialogs] { CloseDialog(*dialogs); });
+        return true;
+    }
+    switch (command) {
+        case KeyCommand::Undo:
+        case KeyCommand::Hint:
+        case KeyCommand::DrawFromStock:
+        case KeyCommand::NewGame:
+        case KeyCommand::ChooseEasy:
+        case KeyCommand::ChooseHard: break;
+        default: return false;
+    }
+    if (dialogOpen) return false;
+    TouchEventSystem* buttons = TouchEventSystem::Instance();
+    if (!buttons) return false;
+    Engine::Guard("key command", [buttons, command] { RunOnButtons(*buttons, command); });
+    return true;
+}
+
+const char* KeyboardHelp() {
+    return "Keys:\n"
+           "  Ctrl+Z, Backspace, U   undo\n"
+           "  H                      hint\n"
+           "  Space, D               turn the stock\n"
+           "  Escape                 close the dialog\n"
+           "  N, F2                  new game (asks first)\n"
+           "  1, E                   choose Easy (turn one card) at the start\n"
+           "  2, 3                   choose Hard (turn three cards) at the start\n"
+           "  F11                    full screen on and off\n"
+           "  Ctrl+Q                 quit\n";
+}

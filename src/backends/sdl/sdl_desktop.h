@@ -1,0 +1,75 @@
+#pragma once
+// SdlDesktop: the window as the desktop loop's host. It turns SDL events into the engine's
+// pointer, the keyboard into game commands and window changes into screen sizes, and draws
+// the engine's frame when it changed.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backends/sdl/desktop_loop.h"
+#include "backends/sdl/desktop_window.h"
+#include "backends/sdl/frame_change.h"
+#include "backends/sdl/frame_renderer.h"
+#include "backends/sdl/pointer_events.h"
+#include "platform/render/draw_list.h"
+
+class Engine;
+
+class SdlDesktop final : public LoopHost {
+public:
+    // Opens the window (SDL's video subsystem must be up) and reports its pixel size to the
+    // engine. Null, with the reason in error, when there is no window to be had.
+    static std::unique_ptr<SdlDesktop> Open(Engine& engine, const WindowOptions& options, std::string& error);
+    ~SdlDesktop() override;
+
+    // ---- LoopHost
+    double Now() override;
+    bool PumpEvents() override;
+    bool DrawFrame() override;
+    void WaitForEvent(double seconds) override;
+    void Sleep(double seconds) override;
+
+    // Handles one event; false when it asks to quit.
+    bool HandleEvent(const SDL_Event& event);
+    // Called after every change of the engine's screen size (the content re-frames the table).
+    std::function<void(Engine&)> onScreenResized;
+    // Makes the loop wake from its sleep after this many seconds (from any thread's view,
+    // a wake-up event).
+    void WakeAfter(double seconds);
+    void RequestQuit() { quit_ = true; }
+
+    DesktopWindow& Window() { return *window_; }
+    SdlFrameRenderer& Renderer() { return *renderer_; }
+    const DrawList& LastDrawList() const { return list_; }
+    // Time spent building the last draw list (the engine's part of drawing).
+    double LastBuildSeconds() const { return lastBuildSeconds_; }
+    // When the first frame was presented; the epoch while none has been.
+    std::chrono::steady_clock::time_point FirstPresentTime() const { return firstPresent_; }
+
+private:
+    SdlDesktop(Engine& engine, std::unique_ptr<DesktopWindow> window);
+    void RefreshSizes();
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    bool HandleKey(const SDL_KeyboardEvent& event);
+    // SDL sleeps in the system until an event only on some video drivers, and only for a
+    // shown window; elsewhere its wait polls every millisecond.
+    bool WaitsNatively() const;
+
+    Engine& engine_;
+    std::unique_ptr<DesktopWindow> window_;
+    std::unique_ptr<SdlFrameRenderer> renderer_;
+    SdlPointerEvents pointer_;
+    FrameChange change_;
+    DrawList list_;
+    WindowSizes sizes_;
+    bool nativeWaitDriver_ = false;
+    bool forceDraw_ = true;
+    bool quit_ = false;
+    double lastBuildSeconds_ = 0;
+    std::chrono::steady_clock::time_point firstPresent_{};
+    uint64_t counterStart_ = 0;
+    double counterPeriod_ = 0;
+};

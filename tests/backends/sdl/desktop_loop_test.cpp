@@ -1,0 +1,246 @@
+// The desktop loop on a fake clock: it steps at the display rate while things move,
+// sleeps until a timer is due, and sleeps until input when nothing is due at all.
+
+#include "backends/sdl/desktop_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/scene_component.h"
+#include "platform/scene_node.h"
+#include "platform/tween.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A host whose clock moves only when the loop waits or sleeps (or a test says so).
+class FakeHost : public LoopHost {
+public:
+    double clock = 100.0;
+    double idleUntilEvent = 10.0;  // how long "until an event" lasts on this clock
+    double stepCost = 0.002;       // each step and draw take this long
+    bool quit = false;
+    double nextWaitEndsAfter = -1;  // >= 0: the next wait ends early, as input would end it
+    std::vector<double> waits;   // seconds asked of WaitForEvent (-1: no limit)
+    std::vector<double> sleeps;  // seconds asked of Sleep
+    int draws = 0;
+
+    double Now() override { return clock; }
+    std::function<void()> onPump;  // what the events of the next pump do (once)
+
+    bool PumpEvents() override {
+        if (onPump) {
+            auto events = std::move(onPump);
+            onPump = nullptr;
+            events();
+        }
+        return !quit;
+    }
+    bool DrawFrame() override {
+        ++draws;
+        clock += stepCost;
+        return true;
+    }
+    void WaitForEvent(double seconds) override {
+        waits.push_back(seconds);
+        if (nextWaitEndsAfter >= 0) {
+            clock += nextWaitEndsAfter;
+            nextWaitEndsAfter = -1;
+            return;
+        }
+        clock += seconds < 0 ? idleUntilEvent : seconds;
+    }
+    void Sleep(double seconds) override {
+        sleeps.push_back(seconds);
+        clock += seconds;
+    }
+};
+
+// Counts its scheduled ticks.
+class Ticker : public SceneComponent {
+public:
+    int ticks = 0;
+    void Start() override {
+        InvokeRepeating("Tick", 1.0f, 1.0f, [this] { ++ticks; });
+    }
+};
+
+class DesktopLoopTest : public ::testing::Test {
+protected:
+    // Lets the first frames run (components start) before a test looks.
+    void Settle() {
+        for (int i = 0; i < 3; ++i) loop.RunOnce();
+    }
+
+    Engine engine;
+    FakeHost host;
+    DesktopLoop loop{engine, host, kFrame};
+};
+
+TEST_F(DesktopLoopTest, NothingDueSleepsUntilAnEventWithoutStepping) {
+    Settle();
+    const uint64_t steps = loop.Stats().steps;
+    ASSERT_LT(engine.NextWorkIn(), 0);
+    ASSERT_EQ(host.waits.back(), -1);  // the last pass went to sleep until input
+
+    // Ten seconds pass with no input: one wake (the event that ends the sleep), one step.
+    const double before = host.clock;
+    loop.RunOnce();
+    EXPECT_EQ(loop.Stats().steps, steps + 1);
+    EXPECT_EQ(host.waits.back(), -1);
+    EXPECT_GE(host.clock - before, 10.0);
+    EXPECT_EQ(loop.Stats().eventWaits, loop.Stats().passes);
+    EXPECT_TRUE(host.sleeps.empty());
+}
+
+TEST_F(DesktopLoopTest, AStepAfterSleepingForInputIsOneShortFrame) {
+    Settle();
+    const double gameTime = engine.Time().time;
+    loop.RunOnce();  // woken ten seconds later
+    EXPECT_LE(engine.Time().time - gameTime, kFrame + 1e-6);
+}
+
+TEST_F(DesktopLoopTest, ATimerIsWaitedForAndFiresOnTime) {
+    Ticker* ticker = SceneNode::Create("clock")->AddComponent<Ticker>();
+    Settle();
+    ASSERT_GT(engine.NextWorkIn(), 0.9);
+    const uint64_t passes = loop.Stats().passes;
+    const double start = host.clock;
+    const int ticks = ticker->ticks;
+    while (host.clock - start < 10.0) loop.RunOnce();
+
+    // About one wake a second, each waiting for the next tick, and the ticks keep time:
+    // the game's clock is the host's at the last step (the last wait came after it).
+    EXPECT_LE(loop.Stats().passes - passes, 11u);
+    EXPECT_GE(ticker->ticks - ticks, 9);
+    EXPECT_LE(ticker->ticks - ticks, 11);
+    EXPECT_NEAR(host.waits.back(), 1.0, 0.05);
+    EXPECT_NEAR(engine.Time().time, host.clock - 100.0 - host.waits.back(), 0.05);
+}
+
+TEST_F(DesktopLoopTest, WhileSomethingMovesItStepsAtTheFrameRate) {
+    SceneNode* card = SceneNode::Create("card");
+    engine.Tweens().Move(card, Vec3(10, 0, 0), 2.0f);
+    const double start = host.clock;
+    while (host.clock - start < 1.0) loop.RunOnce();
+
+    EXPECT_NEAR(static_cast<double>(loop.Stats().steps), 60.0, 2.0);
+    EXPECT_EQ(loop.Stats().eventWaits, 0u);
+    EXPECT_EQ(loop.Stats().timedWaits, 0u);
+    // Each sleep is what the frame left over after the step and the draw.
+    EXPECT_NEAR(host.sleeps.back(), kFrame - host.stepCost, 1e-9);
+}
+
+TEST_F(DesktopLoopTest, AStallWhileThingsMoveIsClampedToATenthOfASecond) {
+    SceneNode* card = SceneNode::Create("card");
+    engine.Tweens().Move(card, Vec3(10, 0, 0), 5.0f);
+    loop.RunOnce();
+    loop.RunOnce();
+    const double gameTime = engine.Time().time;
+    host.clock += 3.0;  // the process was stopped for three seconds
+    loop.RunOnce();
+    EXPECT_NEAR(engine.Time().time - gameTime, 0.1, 1e-6);
+}
+
+TEST_F(DesktopLoopTest, InputWakesTheLoopEarlyAndTheStepTakesOnlyTheTimeThatPassed) {
+    SceneNode::Create("clock")->AddComponent<Ticker>();
+    Settle();
+    ASSERT_GT(engine.NextWorkIn(), 0.9);
+    host.nextWaitEndsAfter = 0.25;  // a click, a quarter of a second into the wait
+    loop.RunOnce();                 // this pass waits, and is woken early
+    ASSERT_GT(host.waits.back(), 0.5);  // it meant to wait for the tick
+    const double gameTime = engine.Time().time;
+    loop.RunOnce();
+    EXPECT_NEAR(engine.Time().time - gameTime, 0.25 + host.stepCost, 0.005);
+}
+
+TEST_F(DesktopLoopTest, AFlightStartedByTheInputThatEndsASleepBeginsAtItsStart) {
+    SceneNode::Create("clock")->AddComponent<Ticker>();
+    Settle();
+    ASSERT_GT(engine.NextWorkIn(), 0.9);
+    host.nextWaitEndsAfter = 0.8;  // a click late in the wait for the tick
+    loop.RunOnce();
+    SceneNode* card = SceneNode::Create("card");
+    host.onPump = [&] { engine.Tweens().Move(card, Vec3(10, 0, 0), 0.1f); };  // the click's flight
+    loop.RunOnce();
+    // One frame into a flight of 0.1 s (eased): well short of the end, not landed at once.
+    EXPECT_GT(card->Position().x, 0.5f);
+    EXPECT_LT(card->Position().x, 5.0f);
+    EXPECT_EQ(engine.Tweens().ActiveCount(), 1u);
+}
+
+TEST_F(DesktopLoopTest, QuittingEndsTheLoopBeforeAnotherStep) {
+    loop.RunOnce();
+    host.quit = true;
+    const uint64_t steps = loop.Stats().steps;
+    EXPECT_FALSE(loop.RunOnce());
+    EXPECT_EQ(loop.Stats().steps, steps);
+}
+
+TEST(FramePacer, PlansFollowTheEnginesNextWork) {
+    struct Case {
+        double nextWorkIn;
+        WaitPlan::Kind kind;
+        double seconds;
+    };
+    const Case cases[] = {
+        {0, WaitPlan::Kind::NextFrame, kFrame - 0.004},  // the step took 4 ms of the frame
+        {0.5, WaitPlan::Kind::Timeout, 0.5},
+        {3.0, WaitPlan::Kind::Timeout, 3.0},
+        {-1, WaitPlan::Kind::UntilEvent, 0},
+    };
+    for (const Case& c : cases) {
+        FramePacer pacer(kFrame);
+        const WaitPlan plan = pacer.Plan(c.nextWorkIn, 10.0, 10.004);
+        EXPECT_EQ(plan.kind, c.kind) << c.nextWorkIn;
+        EXPECT_NEAR(plan.seconds, c.seconds, 1e-9) << c.nextWorkIn;
+    }
+}
+
+TEST(FramePacer, AFrameThatRanLongLeavesNothingToSleep) {
+    FramePacer pacer(kFrame);
+    EXPECT_EQ(pacer.Plan(0, 10.0, 10.05).seconds, 0);
+}
+
+TEST(FramePacer, StepTimesAreMeasuredAndClampedByWhatWasPlanned) {
+    FramePacer pacer(kFrame);
+    EXPECT_NEAR(pacer.StepTime(5.0).frame, kFrame, 1e-6);  // the first step: one frame
+    pacer.Plan(0, 5.0, 5.001);
+    StepTimes t = pacer.StepTime(5.02);
+    EXPECT_NEAR(t.frame, 0.02, 1e-6);
+    EXPECT_EQ(t.catchUp, 0.0f);
+    pacer.Plan(0, 5.02, 5.021);
+    EXPECT_NEAR(pacer.StepTime(7.0).frame, FramePacer::kMaxStep, 1e-6);  // a stall
+    pacer.Plan(-1, 7.0, 7.001);
+    t = pacer.StepTime(100.0);  // slept until input: nothing waited on the time
+    EXPECT_NEAR(t.frame, kFrame, 1e-6);
+    EXPECT_EQ(t.catchUp, 0.0f);
+    pacer.Plan(0, 100.0, 100.001);
+    EXPECT_EQ(pacer.StepTime(99.0).frame, 0.0f);  // a clock that went back
+}
+
+TEST(FramePacer, TheTimeSleptUntilATimerIsACatchUpStepBeforeTheFrame) {
+    FramePacer pacer(kFrame);
+    pacer.StepTime(7.0);
+    pacer.Plan(2.0, 7.0, 7.001);
+    StepTimes t = pacer.StepTime(9.001);  // woken by the timer
+    EXPECT_NEAR(t.catchUp + t.frame, 2.001, 1e-5);
+    EXPECT_NEAR(t.frame, kFrame, 1e-6);
+    pacer.Plan(2.0, 9.001, 9.002);
+    t = pacer.StepTime(9.5);  // woken early by input
+    EXPECT_NEAR(t.catchUp + t.frame, 0.499, 1e-5);
+    pacer.Plan(2.0, 9.5, 9.501);
+    t = pacer.StepTime(30.0);  // woken far too late: held to the timer and a frame
+    EXPECT_NEAR(t.catchUp + t.frame, 2.0 + 0.001 + kFrame, 1e-5);
+    pacer.Plan(2.0, 30.0, 30.001);
+    t = pacer.StepTime(30.01);  // woken at once: less than a frame, no catch-up
+    EXPECT_EQ(t.catchUp, 0.0f);
+    EXPECT_NEAR(t.frame, 0.01, 1e-6);
+}
+
+}  // namespace

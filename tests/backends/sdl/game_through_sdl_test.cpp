@@ -1,0 +1,305 @@
+// The real game in an SDL window (offscreen, software renderer): keys and synthetic mouse
+// events go through SDL's event queue and the desktop's event pump, frames are stepped at
+// a fixed 1/60 s, and the window's frame is compared with the software rasteriser's.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/sdl_desktop.h"
+#include "backends/sdl/silent_audio_device.h"
+#include "cards/card_behaviour.h"
+#include "content/game_content.h"
+#include "core/contains.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/preference_store.h"
+#include "platform/render/rasterizer.h"
+#include "platform/scene_node.h"
+#include "play/game_manager.h"
+#include "play/undo_system.h"
+#include "sdl_test_support.h"
+#include "table/hiden_cards_manager.h"
+#include "table/playing_cards_manager.h"
+#include "table/result_cards_manager.h"
+#include "ui/dialog_system.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+using Holder = Enums::CardPlayingEnums;
+using Foundation = Enums::ResultManager;
+
+Holder TableauPile(int k) { return static_cast<Holder>(k); }
+
+// A move the rules allow: the top card of a tableau pile onto another pile.
+struct Move {
+    CardBehaviour* card = nullptr;
+    int from = -1;
+    int toTableau = -1;  // or -1 when a foundation takes it
+};
+
+class GameThroughSdlTest : public ::testing::Test {
+protected:
+    void SetUp() override { Contains::ResetRunState(); }
+
+    // The game, started with a seed, at the end of its deal (the mode chosen with a key).
+    void Start(uint64_t seed, SDL_Keycode modeKey = SDLK_1) {
+        desktop.reset();
+        engine.reset();  // the last game's engine goes first: one engine runs at a time
+        engine = std::make_unique<Engine>();
+        engine->SetPreferences(std::make_unique<MemoryPreferenceStore>());
+        engine->SetAudio(std::make_unique<SilentAudioDevice>());
+        WindowOptions window;
+        window.width = 1280;
+        window.height = 800;
+        window.hidden = true;
+        window.softwareRenderer = true;
+        std::string error;
+        desktop = SdlDesktop::Open(*engine, window, error);
+        ASSERT_NE(desktop, nullptr) << error;
+        desktop->onScreenResized = [](Engine& e) { OnScreenResized(e); };
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        GameContentOptions content;
+        content.seed = seed;
+        content.silent = true;
+        engine->Rng().Seed(seed);
+        InstallGameContent(*engine, content);
+        StartGame(*engine);
+
+        ASSERT_TRUE(RunUntil([] { return WaitsForMode(); }, 20)) << "the game never asked for the mode";
+        Settle();
+        Key(modeKey);
+        ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->stateGame == Enums::StateGame::Playing; }, 20));
+        Settle();
+    }
+
+    static bool WaitsForMode() {
+        const GameManager* game = GameManager::Instance();
+        return game && game->stateGame == Enums::StateGame::Waiting && game->ModeGame == Enums::ModeGame::None;
+    }
+
+    // One frame as the desktop loop runs it, on a fixed frame time.
+    void Frame() {
+        ASSERT_TRUE(desktop->PumpEvents());
+        engine->Step(kFrame);
+    }
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    // Until nothing has moved for a few frames.
+    void Settle() {
+        int quiet = 0;
+        for (int i = 0; i < 600 && quiet < 10; ++i) {
+            Frame();
+            quiet = engine->Tweens().ActiveCount() == 0 ? quiet + 1 : 0;
+        }
+    }
+
+    void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    void Key(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = modifiers;
+        Push(e);
+        Frame();
+    }
+    void Mouse(Uint32 type, const Vec3& at) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<int>(std::lround(at.x));
+            e.motion.y = static_cast<int>(std::lround(at.y));
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = static_cast<int>(std::lround(at.x));
+            e.button.y = static_cast<int>(std::lround(at.y));
+        }
+        Push(e);
+        Frame();
+    }
+    void Click(const Vec3& at) {
+        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        Mouse(SDL_MOUSEBUTTONUP, at);
+        Settle();
+    }
+    void Drag(const Vec3& from, const Vec3& to) {
+        Mouse(SDL_MOUSEBUTTONDOWN, from);
+        for (int i = 1; i <= 10; ++i) Mouse(SDL_MOUSEMOTION, Vec3::Lerp(from, to, i / 10.0f));
+        Mouse(SDL_MOUSEBUTTONUP, to);
+        Settle();
+    }
+    // Where a world position is drawn, in window coordinates (the offscreen window's pixels).
+    Vec3 Pixel(const Vec3& world) const { return engine->WorldCamera().WorldToScreen(world); }
+
+    static size_t TableauSize(int k) { return PlayingCardsManager::Instance()->Pile(TableauPile(k))->size(); }
+    static size_t FoundationCards() {
+        size_t n = 0;
+        for (int k = 0; k < 4; ++k) n += ResultCardsManager::Instance()->Pile(static_cast<Foundation>(k))->size();
+        return n;
+    }
+
+    // Every move of a face-up tableau top card that the rules allow.
+    static std::vector<Move> Moves() {
+        std::vector<Move> moves;
+        PlayingCardsManager* tableau = PlayingCardsManager::Instance();
+        for (int k = 0; k < 7; ++k) {
+            const std::vector<CardBehaviour*>& pile = *tableau->Pile(TableauPile(k));
+            if (pile.empty() || !pile.back()->IsUnlocked()) continue;
+            CardBehaviour* card = pile.back();
+            for (int f = 0; f < 4; ++f)
+                if (card->CanPlaceOnFoundation(static_cast<Foundation>(f))) moves.push_back({card, k, -1});
+            for (int t = 0; t < 7; ++t)
+                if (t != k && card->CanPlaceOnTableau(TableauPile(t))) moves.push_back({card, k, t});
+        }
+        return moves;
+    }
+
+    // A deal with a move of the kind asked for, from the first seed that has one; the
+    // move is the first such.
+    Move StartWithAMove(const std::function<bool(const Move&)>& wanted = [](const Move&) { return true; }) {
+        for (uint64_t seed = 1; seed <= 60; ++seed) {
+            Start(seed);
+            if (HasFatalFailure()) return {};
+            for (const Move& m : Moves())
+                if (wanted(m)) return m;
+        }
+        ADD_FAILURE() << "no seed from 1 to 60 deals a table with such a move";
+        return {};
+    }
+
+    Log::Capture log;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<SdlDesktop> desktop;
+};
+
+TEST_F(GameThroughSdlTest, TheKeyOneChoosesEasyAndTheDealEnds) {
+    Start(5);
+    EXPECT_EQ(GameManager::Instance()->ModeGame, Enums::ModeGame::Easy);
+    EXPECT_EQ(HidenCardsManager::Instance()->cardsUsingLock.size(), 24u);
+    size_t dealt = 0;
+    for (int k = 0; k < 7; ++k) dealt += TableauSize(k);
+    EXPECT_EQ(dealt, 28u);
+}
+
+TEST_F(GameThroughSdlTest, TheKeyTwoChoosesHardAndTheStockTurnsThree) {
+    Start(5, SDLK_2);
+    EXPECT_EQ(GameManager::Instance()->ModeGame, Enums::ModeGame::Hard);
+    Key(SDLK_d);
+    Settle();
+    EXPECT_EQ(HidenCardsManager::Instance()->cardsUsingLock.size(), 21u);
+    EXPECT_EQ(HidenCardsManager::Instance()->cardUsingUnlock.size(), 3u);
+}
+
+TEST_F(GameThroughSdlTest, AClickOnTheStockAndTheSpaceKeyEachTurnOneCardAndCtrlZTakesItBack) {
+    Start(5);
+    HidenCardsManager* stock = HidenCardsManager::Instance();
+    Click(Pixel(stock->TransformCardsHidden.Get()->Position()));
+    EXPECT_EQ(stock->cardsUsingLock.size(), 23u);
+    EXPECT_EQ(stock->cardUsingUnlock.size(), 1u);
+
+    Key(SDLK_SPACE);
+    Settle();
+    EXPECT_EQ(stock->cardsUsingLock.size(), 22u);
+    EXPECT_EQ(stock->cardUsingUnlock.size(), 2u);
+
+    Key(SDLK_z, KMOD_LCTRL);
+    Settle();
+    EXPECT_EQ(stock->cardsUsingLock.size(), 23u);
+    EXPECT_EQ(stock->cardUsingUnlock.size(), 1u);
+}
+
+TEST_F(GameThroughSdlTest, NAsksToRestartTheDialogHoldsOffGameKeysAndEscapeClosesIt) {
+    Start(5);
+    Key(SDLK_n);
+    Settle();
+    DialogSystem* dialogs = DialogSystem::Instance();
+    ASSERT_NE(dialogs, nullptr);
+    ASSERT_NE(dialogs->CurrentDialog.Get(), nullptr);
+    HidenCardsManager* stock = HidenCardsManager::Instance();
+    Key(SDLK_SPACE);  // under the dialog the stock does not turn
+    Settle();
+    EXPECT_EQ(stock->cardsUsingLock.size(), 24u);
+    Key(SDLK_ESCAPE);
+    Settle();
+    EXPECT_EQ(dialogs->CurrentDialog.Get(), nullptr);
+    EXPECT_EQ(GameManager::Instance()->stateGame, Enums::StateGame::Playing);  // the same game goes on
+    Key(SDLK_SPACE);
+    Settle();
+    EXPECT_EQ(stock->cardsUsingLock.size(), 23u);
+}
+
+TEST_F(GameThroughSdlTest, AClickOnACardThatCanMoveMovesIt) {
+    const Move move = StartWithAMove();
+    if (!move.card) return;
+    const size_t before = TableauSize(move.from), onFoundations = FoundationCards();
+    Click(Pixel(move.card->Node()->Position()));
+    EXPECT_EQ(TableauSize(move.from), before - 1);
+    const bool landed = FoundationCards() == onFoundations + 1 || !PlayingCardsManager::Instance()->IsExistsThisCard(
+                                                                     move.card, TableauPile(move.from));
+    EXPECT_TRUE(landed);
+}
+
+TEST_F(GameThroughSdlTest, DraggingACardOntoAPileThatTakesItMovesIt) {
+    const Move move = StartWithAMove([](const Move& m) { return m.toTableau >= 0; });
+    if (!move.card) return;
+    const size_t from = TableauSize(move.from), to = TableauSize(move.toTableau);
+    const Vec3 target = PlayingCardsManager::Instance()->GetLastPositionInHolder(TableauPile(move.toTableau));
+    Drag(Pixel(move.card->Node()->Position()), Pixel(target));
+    EXPECT_EQ(TableauSize(move.from), from - 1);
+    EXPECT_EQ(TableauSize(move.toTableau), to + 1);
+    EXPECT_TRUE(PlayingCardsManager::Instance()->IsExistsThisCard(move.card, TableauPile(move.toTableau)));
+}
+
+TEST_F(GameThroughSdlTest, ADragThatEndsNowhereLeavesTheCardWhereItWas) {
+    const Move move = StartWithAMove();
+    if (!move.card) return;
+    const size_t from = TableauSize(move.from);
+    const Vec3 home = move.card->Node()->Position();
+    Drag(Pixel(home), Pixel(home) + Vec3(0, 300, 0));  // down into the empty felt
+    EXPECT_EQ(TableauSize(move.from), from);
+    EXPECT_LT((move.card->Node()->Position() - home).Magnitude(), 0.01f);
+}
+
+TEST_F(GameThroughSdlTest, TheWindowShowsWhatTheRasteriserDrawsForTheDealtTable) {
+    Start(5);
+    ASSERT_TRUE(desktop->DrawFrame());
+    const DrawList& list = desktop->LastDrawList();
+    const Image expected = Rasterize(list, engine->Textures(), engine->ScreenWidth(), engine->ScreenHeight());
+    std::vector<uint8_t> pixels(static_cast<size_t>(expected.width) * expected.height * 4);
+    ASSERT_EQ(SDL_RenderReadPixels(desktop->Window().Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                   expected.width * 4),
+              0)
+        << SDL_GetError();
+    // The two sample a little differently (SDL copies whole texels); on the whole they agree.
+    // An edge off by a pixel everywhere would fail this.
+    double total = 0;
+    int far = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        int worst = 0;
+        for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(pixels[i + c] - expected.pixels[i + c]));
+        total += worst;
+        far += worst > 48;
+    }
+    const double pixelsCount = static_cast<double>(pixels.size() / 4);
+    EXPECT_LT(total / pixelsCount, 3.5);
+    EXPECT_LT(far / pixelsCount, 0.015);
+}
+
+}  // namespace
