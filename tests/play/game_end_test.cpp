@@ -13,17 +13,9 @@
 namespace {
 
 using play_test::ArrangedTable;
+using play_test::Layout;
 using play_test::FineUntil;
 
-TableLayout Layout(std::array<std::string, 7> tableau, std::array<std::string, 4> foundations, std::string stock,
-                   std::string waste) {
-    TableLayout l;
-    l.tableau = std::move(tableau);
-    l.foundations = std::move(foundations);
-    l.stock = std::move(stock);
-    l.waste = std::move(waste);
-    return l;
-}
 
 // Every card of a suit from the ace up to the given rank, e.g. SuitUpTo('H', 11) = "AH .. JH".
 std::string SuitUpTo(char suit, int top) {

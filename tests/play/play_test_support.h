@@ -16,6 +16,17 @@
 
 namespace play_test {
 
+// A layout for the test table, piles listed bottom first ("#" marks a face-down card).
+inline TableLayout Layout(std::array<std::string, 7> tableau, std::array<std::string, 4> foundations,
+                          std::string stock, std::string waste) {
+    TableLayout l;
+    l.tableau = std::move(tableau);
+    l.foundations = std::move(foundations);
+    l.stock = std::move(stock);
+    l.waste = std::move(waste);
+    return l;
+}
+
 // A fixed fine frame for measuring waits to a few milliseconds.
 inline constexpr float kFineFrame = 0.001f;
 

@@ -23,15 +23,10 @@ using ui_test::FinishCloseAnimation;
 using ui_test::IsCloseAnimation;
 using ui_test::IsOpenAnimation;
 
-class DialogTest : public TableFixture {
+class DialogTest : public ArrangedTableFixture {
 protected:
-    TableOptions Options() const override {
-        TableOptions o;
-        o.runGameStart = false;
-        return o;
-    }
     void SetUp() override {
-        TableFixture::SetUp();
+        ArrangedTableFixture::SetUp();
         dialogs = table->dialogs;
         ui_test::GiveTemplates(*dialogs);
         table->Frames(1);

@@ -67,19 +67,11 @@ void ExpectPilesAtCurrentAnchors(TestTable& table) {
             EXPECT_EQ(card->Node()->Position(), table.FoundationAnchor(k)) << "foundation " << k + 1;
 }
 
-class LayoutTest : public TableFixture {
+class LayoutTest : public ArrangedTableFixture {
 protected:
-    TableOptions Options() const override {
-        TableOptions o;
-        o.runGameStart = false;
-        return o;
-    }
     void SetUp() override {
-        TableFixture::SetUp();
-        table->Arrange({.tableau = {"#5C TH", "", "#KS #2D QD", "JS", "", "", "#9H TC"},
-                        .foundations = {"AH 2H"},
-                        .stock = "#3D #4D #8S",
-                        .waste = "9C"});
+        ArrangedTableFixture::SetUp();
+        table->Arrange(MidGameLayout());
         ASSERT_EQ(ActiveRoot(*play()), LandscapeLeft);
     }
     GamePlay* play() const { return table->gamePlay; }

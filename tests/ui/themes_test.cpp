@@ -43,15 +43,10 @@ bool IsDataOf(const CardBehaviour* card, int styleId) {
     return std::find(data.begin(), data.end(), card->GetDataCard()) != data.end();
 }
 
-class ThemesTest : public TableFixture {
+class ThemesTest : public ArrangedTableFixture {
 protected:
-    TableOptions Options() const override {
-        TableOptions o;
-        o.runGameStart = false;
-        return o;
-    }
     void SetUp() override {
-        TableFixture::SetUp();
+        ArrangedTableFixture::SetUp();
         table->Arrange({.tableau = {"#5C 7H", "", "#KS #2D QD", "JS", "", "", "#9H TC"},
                         .foundations = {"AH 2H"},
                         .stock = "#3D #4D #8S",

@@ -42,19 +42,11 @@ void Press(TouchEventSystem& touch, Command c) {
     }
 }
 
-class CommandTest : public TableFixture {
+class CommandTest : public ArrangedTableFixture {
 protected:
-    TableOptions Options() const override {
-        TableOptions o;
-        o.runGameStart = false;
-        return o;
-    }
     void SetUp() override {
-        TableFixture::SetUp();
-        table->Arrange({.tableau = {"#5C TH", "", "#KS #2D QD", "JS", "", "", "#9H TC"},
-                        .foundations = {"AH 2H"},
-                        .stock = "#3D #4D #8S",
-                        .waste = "9C"});
+        ArrangedTableFixture::SetUp();
+        table->Arrange(MidGameLayout());
         touch = table->touch;
     }
     int Presses() const { return table->Audio().OneShotCount("Press"); }

@@ -145,3 +145,21 @@ protected:
     Engine engine;
     std::unique_ptr<TestTable> table;
 };
+
+// For tests that lay out their own table: GamePlay is there, but no game start runs.
+class ArrangedTableFixture : public TableFixture {
+protected:
+    TableOptions Options() const override {
+        TableOptions o;
+        o.runGameStart = false;
+        return o;
+    }
+    // A small table in mid-game: a face-down card under each tableau run, two hearts on a
+    // foundation, three cards in the stock and one on the waste.
+    static TableLayout MidGameLayout() {
+        return {.tableau = {"#5C TH", "", "#KS #2D QD", "JS", "", "", "#9H TC"},
+                .foundations = {"AH 2H"},
+                .stock = "#3D #4D #8S",
+                .waste = "9C"};
+    }
+};
