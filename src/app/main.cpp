@@ -6,9 +6,14 @@
 #include <iostream>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/command_line.h"
 #include "app/game_setup.h"
 #include "app/screenshot_run.h"
+#include "content/assets/game_art.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
@@ -26,6 +31,8 @@ const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_
 #ifdef QUORVANE_HAVE_SDL
 int Play(const AppOptions& options) {
     Engine engine;
+    // The one engine of the program: no second copy of the art for another one.
+    content::KeepArtForNewEngines(false);
     // Measurements run on settings of their own, as screenshots do, and leave the player's be.
     if (options.measure.empty())
         engine.SetPreferences(std::make_unique<FilePreferenceStore>(FilePreferenceStore::DefaultPath()));
@@ -54,6 +61,12 @@ const char* KeysHelp() { return ""; }
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures and sounds are megabytes each and are freed once handed on (to the renderer,
+    // to the mixer). A fixed threshold keeps such blocks mapped on their own, so freeing one
+    // gives the memory back; glibc's moving threshold would put them in the heap for good.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     const ParseResult parsed = ParseCommandLine(argc, argv, std::cout, std::cerr, KeysHelp());
     if (!parsed.run) return parsed.exitCode;
     const AppOptions& options = parsed.options;

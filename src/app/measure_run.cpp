@@ -28,7 +28,9 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-void PrintMemory() { std::printf("memory: %.1f MB resident\n", ResidentMegabytes()); }
+void PrintMemory() {
+    std::printf("memory: %.1f MB resident (peak %.1f MB)\n", ResidentMegabytes(), PeakResidentMegabytes());
+}
 
 // After the moment: the table at rest, measured over a span of wall time.
 class IdleProbe {

@@ -13,15 +13,22 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double ResidentMegabytes() {
+namespace {
+// A "Name:   123 kB" line of /proc/self/status in megabytes.
+double StatusMegabytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string line;
+    const std::string key = field + ":";
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) != 0) continue;
-        std::istringstream fields(line.substr(6));
+        if (line.rfind(key, 0) != 0) continue;
+        std::istringstream fields(line.substr(key.size()));
         double kilobytes = -1;
         fields >> kilobytes;
         return kilobytes < 0 ? -1 : kilobytes / 1024.0;
     }
     return -1;
 }
+}  // namespace
+
+double ResidentMegabytes() { return StatusMegabytes("VmRSS"); }
+double PeakResidentMegabytes() { return StatusMegabytes("VmHWM"); }

@@ -6,3 +6,5 @@
 double ProcessCpuSeconds();
 // Resident memory in megabytes (VmRSS), or a negative number where it cannot be read.
 double ResidentMegabytes();
+// The most resident memory so far (VmHWM), the same way.
+double PeakResidentMegabytes();

@@ -43,6 +43,8 @@ public:
     void OutputSize(int& width, int& height) const;
 
     SdlTextureCache& Textures() { return textures_; }
+    // The software renderer keeps every texture in memory of its own and never loses it.
+    bool KeepsTexturesItself() const { return keepFrames_; }
     // Geometry calls of the last frame (one per triangle command).
     int LastGeometryCalls() const { return lastGeometryCalls_; }
     // Whether the last frame was drawn only within a region.

@@ -132,6 +132,8 @@ bool SdlDesktop::DrawFrame() {
         renderer_->DrawRegion(list_, engine_.Textures(), diff.region);
     else
         renderer_->Draw(list_, engine_.Textures());
+    if (!keepTexturePixels_ && renderer_->KeepsTexturesItself())
+        renderer_->Textures().ReleaseUploadedPixels(engine_.Textures());
     forceDraw_ = false;
     SDL_RenderPresent(window_->Renderer());
     if (firstPresent_ == std::chrono::steady_clock::time_point{}) firstPresent_ = std::chrono::steady_clock::now();

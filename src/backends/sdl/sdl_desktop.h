@@ -40,6 +40,9 @@ public:
     // a wake-up event).
     void WakeAfter(double seconds);
     void RequestQuit() { quit_ = true; }
+    // On the software renderer the engine's copy of an uploaded texture is freed after the
+    // frame; a caller that reads the engine's textures itself (a rasteriser) keeps them.
+    void KeepTexturePixels(bool keep) { keepTexturePixels_ = keep; }
 
     DesktopWindow& Window() { return *window_; }
     SdlFrameRenderer& Renderer() { return *renderer_; }
@@ -67,6 +70,7 @@ private:
     WindowSizes sizes_;
     bool nativeWaitDriver_ = false;
     bool forceDraw_ = true;
+    bool keepTexturePixels_ = false;
     bool quit_ = false;
     double lastBuildSeconds_ = 0;
     std::chrono::steady_clock::time_point firstPresent_{};

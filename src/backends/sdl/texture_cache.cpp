@@ -39,6 +39,15 @@ bool SdlTextureCache::Upload(Entry& entry, uint32_t id, const TextureRegistry& r
     const Image& img = tex.image;
     entry.version = tex.version;
     entry.failed = false;
+    if (!tex.HasPixels()) {
+        // Released after an upload this cache no longer has: nothing to upload until the
+        // next Update.
+        Log::Warning("A texture's pixels were released before its upload: it draws as nothing");
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
+        entry.failed = true;
+        return false;
+    }
     // A texture of the same size is refilled in place; anything else is made anew.
     if (entry.texture && (entry.width != img.width || entry.height != img.height)) {
         SDL_DestroyTexture(entry.texture);
@@ -69,6 +78,16 @@ bool SdlTextureCache::Upload(Entry& entry, uint32_t id, const TextureRegistry& r
     }
     ++uploads_;
     return true;
+}
+
+void SdlTextureCache::ReleaseUploadedPixels(TextureRegistry& registry) const {
+    if (!SameRegistry(registry)) return;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const auto id = static_cast<uint32_t>(i + 1);
+        const Texture* tex = registry.Find(id);
+        const Entry& e = entries_[i];
+        if (tex && e.texture && !e.failed && e.version == tex->version && tex->HasPixels()) registry.ReleasePixels(id);
+    }
 }
 
 bool SdlTextureCache::IsCurrentFor(const DrawList& list, const TextureRegistry& registry) const {

@@ -24,6 +24,9 @@ public:
     bool IsCurrentFor(const DrawList& list, const TextureRegistry& registry) const;
     // Forgets every texture (the renderer lost them, or a new registry is in use).
     void Clear();
+    // Frees the engine's pixels of every texture uploaded at its current version: for a
+    // renderer whose textures cannot be lost (the software one keeps its own copy).
+    void ReleaseUploadedPixels(TextureRegistry& registry) const;
 
     uint64_t UploadCount() const { return uploads_; }
 

@@ -176,15 +176,28 @@ void SetSprite(const std::string& name, uint32_t texture, int x, int y, int w, i
     sprite.v1 = static_cast<float>(y + h) / pageH;
 }
 
-void Apply(Engine& engine, const Batch& batch, bool loadingOnly) {
+// With `consume` the batch's pictures move into the registry and the batch is left
+// without pixels; otherwise they are copied, and the batch can be applied again.
+void Apply(Engine& engine, Batch& batch, bool loadingOnly, bool consume) {
     AdoptRegistry(engine);
     TextureRegistry& registry = engine.Textures();
     Textures& t = State();
     std::vector<uint32_t>& ids = loadingOnly ? t.loadingPages : t.pages;
+    auto take = [consume](Image& image) -> Image {
+        if (consume) return std::move(image);
+        return image;
+    };
 
+    struct PageSize {
+        int width, height;
+    };
     std::vector<uint32_t> pageIds;
-    for (size_t i = 0; i < batch.atlas.pages.size(); ++i)
-        pageIds.push_back(Upload(registry, ids, i, batch.atlas.pages[i]));
+    std::vector<PageSize> pageSizes;
+    for (size_t i = 0; i < batch.atlas.pages.size(); ++i) {
+        Image& page = batch.atlas.pages[i];
+        pageSizes.push_back({page.width, page.height});
+        pageIds.push_back(Upload(registry, ids, i, take(page)));
+    }
     // Pages left over from a bigger set are emptied, not leaked at full size.
     for (size_t i = batch.atlas.pages.size(); i < ids.size(); ++i) registry.Update(ids[i], Image(1, 1));
 
@@ -193,21 +206,21 @@ void Apply(Engine& engine, const Batch& batch, bool loadingOnly) {
             SetSprite(e.name, 0, 0, 0, 0, 0, 0, 0);
             continue;
         }
-        const Image& page = batch.atlas.pages[static_cast<size_t>(e.page)];
+        const PageSize& page = pageSizes[static_cast<size_t>(e.page)];
         SetSprite(e.name, pageIds[static_cast<size_t>(e.page)], e.x, e.y, e.w, e.h, page.width, page.height);
     }
-    for (const art::NamedImage& single : batch.singles) {
+    for (art::NamedImage& single : batch.singles) {
+        const int w = single.image.width, h = single.image.height;
         auto it = t.singles.find(single.name);
         uint32_t id;
         if (it != t.singles.end()) {
             id = it->second;
-            registry.Update(id, single.image);
+            registry.Update(id, take(single.image));
         } else {
-            id = registry.Create(single.image);
+            id = registry.Create(take(single.image));
             t.singles[single.name] = id;
         }
-        SetSprite(single.name, id, 0, 0, single.image.width, single.image.height, single.image.width,
-                  single.image.height);
+        SetSprite(single.name, id, 0, 0, w, h, w, h);
     }
     if (!loadingOnly) t.applied = batch.sizes;
     engine.RequestRedraw();
@@ -241,6 +254,23 @@ std::optional<ArtSizes>& Queued() {
 std::optional<Batch>& Cache() {
     static std::optional<Batch> cache;
     return cache;
+}
+
+bool& KeepForNewEngines() {
+    static bool keep = true;
+    return keep;
+}
+
+// Applies the last full batch. A program that never makes another engine gives its
+// pictures to the registry rather than keeping a second copy of every page.
+void ApplyCache(Engine& engine) {
+    if (!Cache()) return;
+    if (KeepForNewEngines()) {
+        Apply(engine, *Cache(), false, false);
+        return;
+    }
+    Apply(engine, *Cache(), false, true);
+    Cache().reset();
 }
 
 void JoinAtExit() {
@@ -328,9 +358,9 @@ void InstallArt(Engine& engine) {
     // The loading screen's pieces only depend on the point scale.
     static std::optional<Batch> loading;
     if (!loading || loading->sizes.pointScale != sizes.pointScale) loading = DrawBatch(sizes, true);
-    Apply(engine, *loading, true);
+    Apply(engine, *loading, true, false);
     if (Cache() && Cache()->sizes == sizes) {
-        Apply(engine, *Cache(), false);
+        ApplyCache(engine);
         return;
     }
     StartWorker(sizes);
@@ -339,7 +369,7 @@ void InstallArt(Engine& engine) {
 void FinishArt(Engine& engine) {
     if (!Pending()) return;
     JoinWorker();
-    if (Cache()) Apply(engine, *Cache(), false);
+    ApplyCache(engine);
     // A size asked for meanwhile is drawn next, in the background.
     if (std::optional<ArtSizes> next = Queued()) {
         Queued().reset();
@@ -361,13 +391,20 @@ void RefreshArtForScreen(Engine& engine) {
     }
     if (!NeedsRedraw(State().applied, wanted)) return;
     if (Cache() && Cache()->sizes == wanted) {
-        Apply(engine, *Cache(), false);
+        ApplyCache(engine);
         return;
     }
     StartWorker(wanted);
 }
 
 const ArtSizes& AppliedArtSizes() { return State().applied; }
+
+void KeepArtForNewEngines(bool keep) {
+    KeepForNewEngines() = keep;
+    if (!keep) Cache().reset();
+}
+
+bool ArtKeptForNewEngines() { return Cache().has_value(); }
 
 WorldSize CardScaleWorldSize(const Sprite* sprite) {
     const int cardPx = State().applied.cardWidthPx;

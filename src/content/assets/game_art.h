@@ -52,6 +52,12 @@ void FinishArt(Engine& engine);
 void PollArt(Engine& engine);
 // Starts a background redraw when the screen now needs other sizes.
 void RefreshArtForScreen(Engine& engine);
+// The last full set of pictures is kept (a second copy of every page) so that a new
+// engine at the same sizes gets them without drawing; a program with one engine turns
+// that off and the pictures live in its texture registry alone.
+void KeepArtForNewEngines(bool keep);
+// True while a copy of the last full set is kept.
+bool ArtKeptForNewEngines();
 // The sizes of the pictures in use (zero before the first apply).
 const ArtSizes& AppliedArtSizes();
 // The world size of a picture drawn at the card's scale (a glow with room for its blur

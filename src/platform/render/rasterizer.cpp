@@ -222,7 +222,7 @@ Image Rasterize(const DrawList& list, const TextureRegistry& textures, int width
             continue;
         }
         const Texture* tex = textures.Find(cmd.texture);
-        if (!tex || tex->image.Empty()) continue;
+        if (!tex || !tex->HasPixels()) continue;
         DrawTriangles(img, list, cmd, *tex);
     }
     return img;

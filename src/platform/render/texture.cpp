@@ -17,6 +17,11 @@ void TextureRegistry::Update(uint32_t id, Image image) {
     t.version++;
 }
 
+void TextureRegistry::ReleasePixels(uint32_t id) {
+    if (id == 0 || id > textures_.size()) return;
+    std::vector<uint8_t>().swap(textures_[id - 1]->image.pixels);
+}
+
 const Texture* TextureRegistry::Find(uint32_t id) const {
     if (id == 0 || id > textures_.size()) return nullptr;
     return textures_[id - 1].get();

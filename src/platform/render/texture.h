@@ -12,8 +12,11 @@
 struct Texture {
     uint32_t id = 0;
     uint32_t version = 0;
-    Image image;
+    Image image;  // its size stays when a backend has released the pixels
     bool smooth = true;  // bilinear sampling
+    bool HasPixels() const {
+        return !image.Empty() && image.pixels.size() >= static_cast<size_t>(image.width) * image.height * 4;
+    }
 };
 
 // A rectangle of a texture. The content owns its sprites and keeps them for the life of
@@ -30,6 +33,9 @@ class TextureRegistry {
 public:
     uint32_t Create(Image image, bool smooth = true);
     void Update(uint32_t id, Image image);  // bumps the version
+    // Frees a texture's pixels once a backend holds its own copy that cannot be lost; the
+    // id, size and version stay, and the next Update brings pixels again.
+    void ReleasePixels(uint32_t id);
     const Texture* Find(uint32_t id) const;
     size_t Count() const { return textures_.size(); }
     // Id of a 1x1 white texture: untextured quads use it.

@@ -290,3 +290,47 @@ TEST(BackdropBlurLevels, FollowTheStrengthAndTheScreen) {
 }
 
 }  // namespace
+
+TEST_F(FrameRendererTest, ReleasedPixelsOfAnUploadedTextureStillDrawAndAnUpdateUploadsAgain) {
+    const uint32_t drawn = textures.Create(Image(4, 4, Color(1, 0, 0, 1)));
+    const uint32_t notDrawn = textures.Create(Image(4, 4, Color(0, 1, 0, 1)));
+    AddRect(list, drawn, 0, 0, kWidth, kHeight);
+    ASSERT_TRUE(renderer.Draw(list, textures));
+    renderer.Textures().ReleaseUploadedPixels(textures);
+    EXPECT_FALSE(textures.Find(drawn)->HasPixels());
+    EXPECT_TRUE(textures.Find(notDrawn)->HasPixels()) << "never uploaded: the engine's copy is the only one";
+
+    // The cache's copy serves the next frames.
+    EXPECT_TRUE(renderer.Textures().IsCurrentFor(list, textures));
+    ASSERT_TRUE(renderer.Draw(list, textures));
+    EXPECT_GT(target.ReadPixel(10, 10).r, 250);
+    EXPECT_EQ(renderer.Textures().UploadCount(), 1u);
+
+    // A redraw (as on a resize) brings new pixels, uploaded and released again.
+    textures.Update(drawn, Image(4, 4, Color(0, 0, 1, 1)));
+    ASSERT_TRUE(renderer.Draw(list, textures));
+    EXPECT_GT(target.ReadPixel(10, 10).b, 250);
+    renderer.Textures().ReleaseUploadedPixels(textures);
+    EXPECT_FALSE(textures.Find(drawn)->HasPixels());
+}
+
+TEST_F(FrameRendererTest, ReleasingForAnotherRegistryOrAfterAFailedUploadKeepsThePixels) {
+    const uint32_t tex = textures.Create(Image(4, 4, Color(1, 0, 0, 1)));
+    AddRect(list, tex, 0, 0, kWidth, kHeight);
+    ASSERT_TRUE(renderer.Draw(list, textures));
+    TextureRegistry other;
+    other.Create(Image(4, 4, Color(1, 0, 0, 1)));
+    renderer.Textures().ReleaseUploadedPixels(other);
+    EXPECT_TRUE(other.Find(tex)->HasPixels()) << "the cache holds nothing of that registry";
+
+    // The cache lost its textures after the pixels were freed: drawn as nothing, no crash,
+    // until the content updates the texture.
+    renderer.Textures().ReleaseUploadedPixels(textures);
+    renderer.ResetDeviceObjects();
+    list.clearColor = Color(0, 0, 0, 1);
+    ASSERT_TRUE(renderer.Draw(list, textures));
+    EXPECT_LT(target.ReadPixel(10, 10).r, 5);
+    textures.Update(tex, Image(4, 4, Color(0, 1, 0, 1)));
+    ASSERT_TRUE(renderer.Draw(list, textures));
+    EXPECT_GT(target.ReadPixel(10, 10).g, 250);
+}

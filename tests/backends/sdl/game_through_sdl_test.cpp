@@ -279,6 +279,7 @@ TEST_F(GameThroughSdlTest, ADragThatEndsNowhereLeavesTheCardWhereItWas) {
 
 TEST_F(GameThroughSdlTest, TheWindowShowsWhatTheRasteriserDrawsForTheDealtTable) {
     Start(5);
+    desktop->KeepTexturePixels(true);  // the rasteriser below draws from the same textures
     ASSERT_TRUE(desktop->DrawFrame());
     const DrawList& list = desktop->LastDrawList();
     const Image expected = Rasterize(list, engine->Textures(), engine->ScreenWidth(), engine->ScreenHeight());

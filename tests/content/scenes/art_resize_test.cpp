@@ -142,3 +142,69 @@ TEST_F(ArtResizeTest, CardDataOfBothThemesPointsAtTheirOwnFaces) {
 }
 
 }  // namespace
+
+namespace {
+// Turns the kept copy off for one test and back on after it, whatever the test does.
+class ArtWithoutKeptCopyTest : public GameSessionTest {
+protected:
+    void SetUp() override {
+        GameSessionTest::SetUp();
+        content::KeepArtForNewEngines(false);
+    }
+    void TearDown() override {
+        content::KeepArtForNewEngines(true);
+        GameSessionTest::TearDown();
+    }
+};
+
+// Every pixel of the sprite's rectangle that is not transparent counts.
+size_t OpaquePixelsOf(const Sprite* sprite, const TextureRegistry& registry) {
+    const Texture* tex = registry.Find(sprite->texture);
+    if (!tex || tex->image.Empty()) return 0;
+    const Image& img = tex->image;
+    const int x0 = static_cast<int>(sprite->u0 * img.width), y0 = static_cast<int>(sprite->v0 * img.height);
+    size_t opaque = 0;
+    for (int y = y0; y < y0 + sprite->pixelHeight && y < img.height; ++y)
+        for (int x = x0; x < x0 + sprite->pixelWidth && x < img.width; ++x)
+            if (img.At(x, y)[3] > 0) ++opaque;
+    return opaque;
+}
+}  // namespace
+
+TEST_F(ArtWithoutKeptCopyTest, PicturesLiveInTheRegistryAloneAndSurviveARedraw) {
+    GameSession s;
+    // A size no other test draws at, so the pictures are drawn for this engine.
+    s.engine.SetScreenSize(1400, 874);
+    ASSERT_TRUE(s.StartDealtGame());
+    EXPECT_FALSE(content::ArtKeptForNewEngines());
+    const Sprite* face = FaceOfFirstPile();
+    const Sprite* background = content::ArtSprite(content::BackgroundSpriteName(false, 0));
+    const size_t faceArea = static_cast<size_t>(face->pixelWidth) * face->pixelHeight;
+    EXPECT_GT(OpaquePixelsOf(face, s.engine.Textures()), faceArea / 2) << "the face's pixels moved, not lost";
+    EXPECT_EQ(OpaquePixelsOf(background, s.engine.Textures()),
+              static_cast<size_t>(background->pixelWidth) * background->pixelHeight);
+
+    // A redraw at another size and back: each time drawn anew.
+    for (const auto& [w, h] : {std::pair{2000, 1250}, std::pair{1400, 874}}) {
+        s.engine.SetScreenSize(w, h);
+        OnScreenResized(s.engine);
+        ASSERT_TRUE(content::ArtWorkPending()) << w << "x" << h << ": nothing kept to reuse";
+        content::FinishArt(s.engine);
+        EXPECT_FALSE(content::ArtKeptForNewEngines());
+        EXPECT_NEAR(face->pixelWidth, content::kCardWidth * s.engine.WorldCamera().PixelsPerUnit(), 1.0f);
+        EXPECT_GT(OpaquePixelsOf(face, s.engine.Textures()),
+                  static_cast<size_t>(face->pixelWidth) * face->pixelHeight / 2);
+    }
+}
+
+TEST_F(ArtResizeTest, KeptCopyServesANewEngineAtTheSameSize) {
+    {
+        GameSession first;
+        ASSERT_TRUE(first.StartDealtGame());
+    }
+    EXPECT_TRUE(content::ArtKeptForNewEngines());
+    GameSession second;
+    ASSERT_TRUE(second.ReachWaiting());
+    EXPECT_FALSE(content::ArtWorkPending()) << "the kept pictures were applied, nothing drawn";
+    EXPECT_GT(OpaquePixelsOf(content::ArtSprite(content::FaceSpriteName(0, 1, 1)), second.engine.Textures()), 0u);
+}
