@@ -94,7 +94,7 @@ Batch DrawBatch(const ArtSizes& s, bool loadingOnly) {
     for (int theme = 0; theme < 2; ++theme) {
         for (int p = 0; p < static_cast<int>(Piece::Count); ++p) {
             const auto piece = static_cast<Piece>(p);
-            if (loadingOnly && !Spec(piece).forLoading) continue;
+            if (loadingOnly && !SizeOf(piece).forLoading) continue;
             images.push_back(
                 {PieceSpriteName(piece, theme), DrawPiece(piece, theme, std::min(s.pointScale, kMaxPieceScale))});
         }

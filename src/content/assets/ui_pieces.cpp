@@ -13,7 +13,7 @@ namespace content {
 namespace {
 
 // name, width, height, shadow room, drawn for the loading screen
-constexpr PieceSpec kSpecs[] = {
+constexpr PieceSize kSizes[] = {
     {"button", 60, 60, 5, false},          {"wide", 150, 48, 5, false},
     {"wide-primary", 170, 50, 5, false},   {"mode", 170, 96, 6, false},
     {"close", 40, 40, 3, false},           {"theme-tile", 160, 214, 5, false},
@@ -24,7 +24,7 @@ constexpr PieceSpec kSpecs[] = {
     {"bar-fill", 300, 14, 0, true},        {"switch-on", 58, 32, 0, false},
     {"switch-off", 58, 32, 0, false},
 };
-static_assert(sizeof(kSpecs) / sizeof(kSpecs[0]) == static_cast<size_t>(Piece::Count));
+static_assert(sizeof(kSizes) / sizeof(kSizes[0]) == static_cast<size_t>(Piece::Count));
 
 struct Look {
     Color top, bottom;
@@ -81,22 +81,22 @@ Look LookOf(Piece piece, const UiPalette& p, int theme) {
 
 }  // namespace
 
-const PieceSpec& Spec(Piece piece) {
+const PieceSize& SizeOf(Piece piece) {
     const int i = std::clamp(static_cast<int>(piece), 0, static_cast<int>(Piece::Count) - 1);
-    return kSpecs[i];
+    return kSizes[i];
 }
 
 Vec3 PieceViewSize(Piece piece) {
-    const PieceSpec& s = Spec(piece);
+    const PieceSize& s = SizeOf(piece);
     return {s.width + 2 * s.pad, s.height + 2 * s.pad, 0};
 }
 
 std::string PieceSpriteName(Piece piece, int theme) {
-    return std::string("ui/") + Spec(piece).name + (theme == 1 ? "/candy" : "/default");
+    return std::string("ui/") + SizeOf(piece).name + (theme == 1 ? "/candy" : "/default");
 }
 
 Image DrawPiece(Piece piece, int theme, float pointScale) {
-    const PieceSpec& s = Spec(piece);
+    const PieceSize& s = SizeOf(piece);
     const float k = std::clamp(pointScale, 0.25f, 8.0f);
     const int pad = static_cast<int>(std::lround(s.pad * k));
     const int w = std::max(2, static_cast<int>(std::lround(s.width * k)));

@@ -31,14 +31,14 @@ enum class Piece {
     Count
 };
 
-struct PieceSpec {
+struct PieceSize {
     const char* name;
     float width, height;  // points, the piece itself
     float pad;            // points of room for the soft shadow on every side
     bool forLoading;      // drawn at once, for the loading screen
 };
 
-const PieceSpec& Spec(Piece piece);
+const PieceSize& SizeOf(Piece piece);
 // The size an ImageView shows the piece at, in points: the piece and its shadow room.
 Vec3 PieceViewSize(Piece piece);
 std::string PieceSpriteName(Piece piece, int theme);

@@ -67,8 +67,8 @@ ButtonParts MakeButton(SceneNode* parent, const std::string& name, Piece plate, 
     parts.node = MakeNode(name, parent, at);
     parts.plate = AddPiece(parts.node, plate);
     parts.button = parts.node->AddComponent<HudButton>();
-    const PieceSpec& spec = Spec(plate);
-    parts.button->size = {spec.width, spec.height, 0};
+    const PieceSize& piece = SizeOf(plate);
+    parts.button->size = {piece.width, piece.height, 0};
     parts.button->onClick = std::move(onClick);
     return parts;
 }
@@ -89,8 +89,8 @@ TextView* AddCaption(ButtonParts& button, const std::string& text, const Vec3& o
 ToggleView* MakeSwitch(SceneNode* parent, const std::string& name, const Vec3& at) {
     SceneNode* node = MakeNode(name, parent, at);
     auto* toggle = node->AddComponent<ToggleView>();
-    const PieceSpec& spec = Spec(Piece::SwitchOn);
-    toggle->size = {spec.width + 24, spec.height + 16, 0};
+    const PieceSize& piece = SizeOf(Piece::SwitchOn);
+    toggle->size = {piece.width + 24, piece.height + 16, 0};
     SceneNode* on = MakeNode("On", node);
     AddPiece(on, Piece::SwitchOn);
     SceneNode* off = MakeNode("Off", node);

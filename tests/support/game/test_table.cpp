@@ -268,8 +268,8 @@ void TestTable::Arrange(const TableLayout& layout) {
     if (!portrait && right) { tableau->UpdateLandscapeRight(); foundations->UpdateLandscapeOnRight(); stock->UpdateLandscapeOnRight(); }
     if (!portrait && !right) { tableau->UpdateLandscapeLeft(); foundations->UpdateLandscapeOnLeft(); stock->UpdateLandscapeOnLeft(); }
 
-    auto place = [&](const std::string& spec, std::vector<CardBehaviour*>& pile, Enums::CardBoard board) {
-        std::istringstream words(spec);
+    auto place = [&](const std::string& cards, std::vector<CardBehaviour*>& pile, Enums::CardBoard board) {
+        std::istringstream words(cards);
         std::string word;
         while (words >> word) {
             const bool faceDown = word[0] == '#';
