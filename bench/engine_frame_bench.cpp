@@ -132,22 +132,9 @@ void BM_EngineStepOnly52MovingCards(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineStepOnly52MovingCards);
 
-void BM_BuildDrawList52Cards(benchmark::State& state) {
-    MovingTable table;
-    table.Frame();
-    table.BuildOnly();
-    const long before = g_allocations.load();
-    for (auto _ : state) {
-        table.BuildOnly();
-        benchmark::DoNotOptimize(table.List().vertices.data());
-    }
-    Report(state, g_allocations.load() - before);
-}
-BENCHMARK(BM_BuildDrawList52Cards);
-
-// The same frame's draw list with a line of HUD text (about 25 glyphs) on top.
-void BM_BuildDrawList52CardsAndHudText(benchmark::State& state) {
-    MovingTable table(true);
+// The draw list of one frame, alone; with HUD text, a line of about 25 glyphs on top.
+void BuildDrawListBench(benchmark::State& state, bool withHudText) {
+    MovingTable table(withHudText);
     table.Frame();
     table.BuildOnly();
     const long before = g_allocations.load();
@@ -158,6 +145,11 @@ void BM_BuildDrawList52CardsAndHudText(benchmark::State& state) {
     Report(state, g_allocations.load() - before);
     state.counters["quads"] = static_cast<double>(table.List().QuadCount());
 }
+
+void BM_BuildDrawList52Cards(benchmark::State& state) { BuildDrawListBench(state, false); }
+BENCHMARK(BM_BuildDrawList52Cards);
+
+void BM_BuildDrawList52CardsAndHudText(benchmark::State& state) { BuildDrawListBench(state, true); }
 BENCHMARK(BM_BuildDrawList52CardsAndHudText);
 
 }  // namespace
