@@ -30,6 +30,7 @@
 #include "content/scenes/table_geometry.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/memory_release.h"
 
 namespace content {
 
@@ -65,6 +66,9 @@ std::map<std::string, Sprite>& Sprites() {
 constexpr int kMinCardPx = 40;
 constexpr int kMaxCardPx = 360;
 constexpr int kMaxBackgroundPx = 1280;
+// The backgrounds are soft light and fine grain: drawn at half the screen's pixels and
+// stretched, they look the same and take a quarter of the memory.
+constexpr float kBackgroundScale = 0.5f;
 constexpr float kIconPoints = 34.0f;
 // Panels and plates are soft shapes: beyond this many pixels a point they only cost
 // memory (a dialog panel alone would take megabytes on a 4K screen).
@@ -85,6 +89,7 @@ struct Batch {
     ArtSizes sizes;
     art::Atlas atlas;
     std::vector<art::NamedImage> singles;  // the backgrounds, a texture each
+    std::map<std::string, int> slices;     // the stretching pieces' ends, in columns
 };
 
 Batch DrawBatch(const ArtSizes& s, bool loadingOnly) {
@@ -95,8 +100,10 @@ Batch DrawBatch(const ArtSizes& s, bool loadingOnly) {
         for (int p = 0; p < static_cast<int>(Piece::Count); ++p) {
             const auto piece = static_cast<Piece>(p);
             if (loadingOnly && !SizeOf(piece).forLoading) continue;
-            images.push_back(
-                {PieceSpriteName(piece, theme), DrawPiece(piece, theme, std::min(s.pointScale, kMaxPieceScale))});
+            PiecePicture picture = DrawPiece(piece, theme, std::min(s.pointScale, kMaxPieceScale));
+            const std::string name = PieceSpriteName(piece, theme);
+            if (picture.slice > 0) batch.slices[name] = picture.slice;
+            images.push_back({name, std::move(picture.image)});
         }
         if (loadingOnly) continue;
 
@@ -159,12 +166,14 @@ uint32_t Upload(TextureRegistry& registry, std::vector<uint32_t>& ids, size_t in
     return ids[index];
 }
 
-void SetSprite(const std::string& name, uint32_t texture, int x, int y, int w, int h, int pageW, int pageH) {
+void SetSprite(const std::string& name, uint32_t texture, int x, int y, int w, int h, int pageW, int pageH,
+               int slice = 0) {
     Sprite& sprite = Sprites()[name];
     sprite.name = name;
     sprite.texture = texture;
     sprite.pixelWidth = w;
     sprite.pixelHeight = h;
+    sprite.sliceLeft = sprite.sliceRight = slice;
     if (pageW <= 0 || pageH <= 0) {
         sprite.u0 = sprite.v0 = 0;
         sprite.u1 = sprite.v1 = 1;
@@ -207,7 +216,9 @@ void Apply(Engine& engine, Batch& batch, bool loadingOnly, bool consume) {
             continue;
         }
         const PageSize& page = pageSizes[static_cast<size_t>(e.page)];
-        SetSprite(e.name, pageIds[static_cast<size_t>(e.page)], e.x, e.y, e.w, e.h, page.width, page.height);
+        const auto slice = batch.slices.find(e.name);
+        SetSprite(e.name, pageIds[static_cast<size_t>(e.page)], e.x, e.y, e.w, e.h, page.width, page.height,
+                  slice == batch.slices.end() ? 0 : slice->second);
     }
     for (art::NamedImage& single : batch.singles) {
         const int w = single.image.width, h = single.image.height;
@@ -222,7 +233,11 @@ void Apply(Engine& engine, Batch& batch, bool loadingOnly, bool consume) {
         }
         SetSprite(single.name, id, 0, 0, w, h, w, h);
     }
-    if (!loadingOnly) t.applied = batch.sizes;
+    if (!loadingOnly) {
+        t.applied = batch.sizes;
+        // The full set holds the loading screen's pieces too: their first pages are spare.
+        for (uint32_t id : t.loadingPages) registry.Update(id, Image(1, 1));
+    }
     engine.RequestRedraw();
 }
 
@@ -271,6 +286,7 @@ void ApplyCache(Engine& engine) {
     }
     Apply(engine, *Cache(), false, true);
     Cache().reset();
+    ReleaseFreedMemory();
 }
 
 void JoinAtExit() {
@@ -324,7 +340,7 @@ ArtSizes ArtSizesFor(Engine& engine) {
     s.cardHeightPx = static_cast<int>(std::lround(s.cardWidthPx * (kCardHeight / kCardWidth)));
     s.pointScale = PointScale(w, h);
     const int longer = std::max(w, h), shorter = std::min(w, h);
-    const int bgLong = std::clamp(longer, 16, kMaxBackgroundPx);
+    const int bgLong = std::clamp(static_cast<int>(std::lround(longer * kBackgroundScale)), 16, kMaxBackgroundPx);
     const int bgShort = std::max(8, static_cast<int>(std::lround(static_cast<double>(bgLong) * shorter / longer)));
     s.landscapeWidthPx = bgLong;
     s.landscapeHeightPx = bgShort;
@@ -358,7 +374,8 @@ void InstallArt(Engine& engine) {
     // The loading screen's pieces only depend on the point scale.
     static std::optional<Batch> loading;
     if (!loading || loading->sizes.pointScale != sizes.pointScale) loading = DrawBatch(sizes, true);
-    Apply(engine, *loading, true, false);
+    Apply(engine, *loading, true, !KeepForNewEngines());
+    if (!KeepForNewEngines()) loading.reset();
     if (Cache() && Cache()->sizes == sizes) {
         ApplyCache(engine);
         return;

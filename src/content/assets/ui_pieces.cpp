@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "content/art/canvas.h"
 #include "content/art/paint.h"
@@ -12,17 +13,17 @@ namespace content {
 
 namespace {
 
-// name, width, height, shadow room, drawn for the loading screen
+// name, width, height, shadow room, drawn for the loading screen, stretches
 constexpr PieceSize kSizes[] = {
-    {"button", 60, 60, 5, false},          {"wide", 150, 48, 5, false},
-    {"wide-primary", 170, 50, 5, false},   {"mode", 170, 96, 6, false},
-    {"close", 40, 40, 3, false},           {"theme-tile", 160, 214, 5, false},
-    {"dialog-panel", 400, 250, 12, false}, {"options-panel", 400, 350, 12, false},
-    {"themes-panel", 420, 330, 12, false}, {"mode-panel", 420, 270, 12, false},
-    {"banner-panel", 400, 300, 12, false}, {"menu-panel", 250, 190, 10, false},
-    {"loading-panel", 380, 190, 12, true}, {"bar-track", 300, 14, 0, true},
-    {"bar-fill", 300, 14, 0, true},        {"switch-on", 58, 32, 0, false},
-    {"switch-off", 58, 32, 0, false},
+    {"button", 60, 60, 5, false, false},          {"wide", 150, 48, 5, false, true},
+    {"wide-primary", 170, 50, 5, false, true},   {"mode", 170, 96, 6, false, true},
+    {"close", 40, 40, 3, false, false},           {"theme-tile", 160, 214, 5, false, true},
+    {"dialog-panel", 400, 250, 12, false, true}, {"options-panel", 400, 350, 12, false, true},
+    {"themes-panel", 420, 330, 12, false, true}, {"mode-panel", 420, 270, 12, false, true},
+    {"banner-panel", 400, 300, 12, false, true}, {"menu-panel", 250, 190, 10, false, true},
+    {"loading-panel", 380, 190, 12, true, true}, {"bar-track", 300, 14, 0, true, false},
+    {"bar-fill", 300, 14, 0, true, false},        {"switch-on", 58, 32, 0, false, false},
+    {"switch-off", 58, 32, 0, false, false},
 };
 static_assert(sizeof(kSizes) / sizeof(kSizes[0]) == static_cast<size_t>(Piece::Count));
 
@@ -95,17 +96,30 @@ std::string PieceSpriteName(Piece piece, int theme) {
     return std::string("ui/") + SizeOf(piece).name + (theme == 1 ? "/candy" : "/default");
 }
 
-Image DrawPiece(Piece piece, int theme, float pointScale) {
+PiecePicture DrawPiece(Piece piece, int theme, float pointScale) {
     const PieceSize& s = SizeOf(piece);
     const float k = std::clamp(pointScale, 0.25f, 8.0f);
     const int pad = static_cast<int>(std::lround(s.pad * k));
-    const int w = std::max(2, static_cast<int>(std::lround(s.width * k)));
+    int w = std::max(2, static_cast<int>(std::lround(s.width * k)));
     const int h = std::max(2, static_cast<int>(std::lround(s.height * k)));
-    Image image(w + 2 * pad, h + 2 * pad);
-    art::Canvas canvas(image);
-
     const UiPalette palette = PaletteFor(theme);
     const Look look = LookOf(piece, palette, theme);
+
+    // A stretching piece's columns are all alike from its rounded corner, the reach of the
+    // shadow's blur and a little room on: each end keeps that much, and the middle is two
+    // columns wide.
+    int slice = 0;
+    if (s.stretches) {
+        const float cornerRadius = std::min(look.radius * k, std::min(w, h) * 0.5f);
+        const float blur = look.shadow > 0 && pad > 0 ? std::min(look.shadow * k, pad * 0.6f) : 0.0f;
+        const int end = pad + static_cast<int>(std::ceil(cornerRadius + blur * 1.5f)) + 3;
+        if (2 * end + 2 < w + 2 * pad) {
+            slice = end;
+            w = 2 * (end - pad) + 2;
+        }
+    }
+    Image image(w + 2 * pad, h + 2 * pad);
+    art::Canvas canvas(image);
     const art::Box box{static_cast<float>(pad), static_cast<float>(pad), static_cast<float>(w), static_cast<float>(h)};
     const float radius = std::min(look.radius * k, std::min(box.w, box.h) * 0.5f);
     art::Path shape;
@@ -130,7 +144,7 @@ Image DrawPiece(Piece piece, int theme, float pointScale) {
         canvas.DropShadow(knob, 1.5f * k, {0, 1.0f * k}, Color(0, 0, 0, 0.25f));
         canvas.Fill(knob, palette.knob);
     }
-    return image;
+    return {std::move(image), slice};
 }
 
 }  // namespace content

@@ -36,12 +36,20 @@ struct PieceSize {
     float width, height;  // points, the piece itself
     float pad;            // points of room for the soft shadow on every side
     bool forLoading;      // drawn at once, for the loading screen
+    bool stretches;       // a long plate: drawn narrow, its middle stretched when shown
+};
+
+// A piece's picture. A stretching piece is drawn only a little wider than its two rounded
+// ends, which keep `slice` columns each; the columns between are all alike and stretch.
+struct PiecePicture {
+    Image image;
+    int slice = 0;
 };
 
 const PieceSize& SizeOf(Piece piece);
 // The size an ImageView shows the piece at, in points: the piece and its shadow room.
 Vec3 PieceViewSize(Piece piece);
 std::string PieceSpriteName(Piece piece, int theme);
-Image DrawPiece(Piece piece, int theme, float pointScale);
+PiecePicture DrawPiece(Piece piece, int theme, float pointScale);
 
 }  // namespace content

@@ -197,11 +197,49 @@ private:
                      {left, bottom, u0, v1, rgba});
     }
 
+    // A sliced sprite: its ends drawn at the picture's own aspect, the middle stretched to
+    // the rest of the width. Ends wider than the whole rectangle shrink together.
+    void SlicedRect(const Sprite& s, const Vec3& size, const Placement& p, uint32_t rgba, float fill) {
+        const float w = size.x * p.worldScale.x * p.drawScale * ppu_;
+        const float h = size.y * p.worldScale.y * p.drawScale * ppu_;
+        if (w == 0 || h == 0 || !(fill > 0) || s.pixelWidth <= 0 || s.pixelHeight <= 0) return;
+        fill = std::min(fill, 1.0f);
+        const float sign = w < 0 ? -1.0f : 1.0f;
+        const float pixelsPerSpritePixel = std::fabs(h) / static_cast<float>(s.pixelHeight);
+        float capLeft = std::max(0, s.sliceLeft) * pixelsPerSpritePixel;
+        float capRight = std::max(0, s.sliceRight) * pixelsPerSpritePixel;
+        if (capLeft + capRight > std::fabs(w)) {
+            const float shrink = std::fabs(w) / (capLeft + capRight);
+            capLeft *= shrink;
+            capRight *= shrink;
+        }
+        const float du = (s.u1 - s.u0) / static_cast<float>(s.pixelWidth);
+        const float uLeft = s.u0 + du * static_cast<float>(std::max(0, s.sliceLeft));
+        const float uRight = s.u1 - du * static_cast<float>(std::max(0, s.sliceRight));
+        const Vec3 c = Centre(p);
+        const float left = c.x - w * 0.5f, top = c.y - h * 0.5f, bottom = c.y + h * 0.5f;
+        const float xs[4] = {left, left + sign * capLeft, left + w - sign * capRight, left + w};
+        const float us[4] = {s.u0, uLeft, uRight, s.u1};
+        // The fill keeps the part up to this distance from the left end.
+        const float keep = std::fabs(w) * fill;
+        for (int i = 0; i < 3; ++i) {
+            const float from = std::fabs(xs[i] - left), to = std::fabs(xs[i + 1] - left);
+            if (to <= from || from >= keep) continue;
+            const float cut = std::min(to, keep);
+            const float x1 = left + sign * cut;
+            const float u1 = us[i] + (us[i + 1] - us[i]) * (cut - from) / (to - from);
+            out_.AddQuad(s.texture, {xs[i], top, us[i], s.v0, rgba}, {x1, top, u1, s.v0, rgba},
+                         {x1, bottom, u1, s.v1, rgba}, {xs[i], bottom, us[i], s.v1, rgba});
+        }
+    }
+
     void DrawImage(const ImageView& view, const Placement& p) {
         const float alpha = view.color.a * p.alpha;
         if (!(alpha > 0)) return;
         const uint32_t rgba = WithAlpha(view.color, p.alpha);
-        if (const Sprite* s = view.sprite)
+        if (const Sprite* s = view.sprite; s && s->Sliced())
+            SlicedRect(*s, view.size, p, rgba, view.fillAmount);
+        else if (s)
             Rect(s->texture, view.size, p, s->u0, s->v0, s->u1, s->v1, rgba, view.fillAmount);
         else
             Rect(White(), view.size, p, 0, 0, 1, 1, rgba, view.fillAmount);

@@ -1,5 +1,7 @@
 #include "platform/render/font.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -109,13 +111,18 @@ bool Font::Load(const std::string& ttfPath, TextureRegistry& textures, float bak
         return false;
     }
 
-    Image atlas(size, size, Color(1, 1, 1, 0));
-    for (size_t i = 0; i < alpha.size(); ++i) atlas.pixels[i * 4 + 3] = alpha[i];
+    // The packer fills rows from the top: the rows below the last glyph are cut off.
+    int usedRows = 1;
+    for (const stbtt_packedchar& p : packed) usedRows = std::max(usedRows, static_cast<int>(p.y1) + 1);
+    coverage_.width = size;
+    coverage_.height = std::min(size, usedRows);
+    coverage_.alpha.assign(alpha.begin(), alpha.begin() + static_cast<std::ptrdiff_t>(size) * coverage_.height);
 
-    const float inv = 1.0f / static_cast<float>(size);
+    const float invW = 1.0f / static_cast<float>(coverage_.width);
+    const float invH = 1.0f / static_cast<float>(coverage_.height);
     for (int i = 0; i < kCharCount; ++i) {
         const stbtt_packedchar& p = packed[i];
-        glyphs_[i] = {p.xoff, p.yoff, p.xoff2, p.yoff2, p.x0 * inv, p.y0 * inv, p.x1 * inv, p.y1 * inv, p.xadvance};
+        glyphs_[i] = {p.xoff, p.yoff, p.xoff2, p.yoff2, p.x0 * invW, p.y0 * invH, p.x1 * invW, p.y1 * invH, p.xadvance};
     }
     int ascent = 0, descent = 0, lineGap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
@@ -123,8 +130,14 @@ bool Font::Load(const std::string& ttfPath, TextureRegistry& textures, float bak
     ascent_ = ascent * scale;
     descent_ = descent * scale;
     bakePixels_ = bakePixels;
-    texture_ = textures.Create(std::move(atlas), true);
+    texture_ = textures.Create(coverage_.ToImage(), true);
     return true;
+}
+
+Image Font::Coverage::ToImage() const {
+    Image image(width, height, Color(1, 1, 1, 0));
+    for (size_t i = 0; i < alpha.size() && i * 4 + 3 < image.pixels.size(); ++i) image.pixels[i * 4 + 3] = alpha[i];
+    return image;
 }
 
 float Font::MeasureWidth(const std::string& text) const {
@@ -166,8 +179,7 @@ Font& DefaultFont(TextureRegistry& textures, bool bold) {
     // address of one that is gone.
     struct Baked {
         bool tried = false;
-        Font font;
-        TextureRegistry registry;
+        Font font;  // its texture id means nothing; the coverage is what is kept
     };
     struct PerRegistry {
         uint64_t serial;
@@ -190,13 +202,17 @@ Font& DefaultFont(TextureRegistry& textures, bool bold) {
     if (!b.tried) {
         b.tried = true;
         const std::string path = Font::FindSystemFont(bold);
-        if (path.empty())
+        if (path.empty()) {
             Log::Warning(std::string("DejaVu Sans") + (bold ? " Bold" : "") + " not found: text is not drawn");
-        else
-            b.font.Load(path, b.registry);
+        } else {
+            // Baked into a scratch registry, which goes at once: only the one-byte coverage stays.
+            TextureRegistry scratch;
+            b.font.Load(path, scratch);
+        }
     }
     auto font = std::make_unique<Font>(b.font);
-    if (const Texture* t = b.registry.Find(b.font.texture_)) font->texture_ = textures.Create(t->image, t->smooth);
+    font->coverage_ = {};  // the registry's texture has it
+    if (b.font.Loaded()) font->texture_ = textures.Create(b.font.coverage_.ToImage(), true);
     fonts.push_back({textures.Serial(), bold, std::move(font)});
     last = &fonts.back();
     return *last->font;

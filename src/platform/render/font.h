@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/image.h"
+
 class TextureRegistry;
 
 struct GlyphQuad {
@@ -37,7 +39,15 @@ private:
     struct Glyph {
         float x0, y0, x1, y1, u0, v0, u1, v1, advance;
     };
+    // The baked glyphs, one byte a pixel: a font keeps them so that other registries get
+    // their own texture without baking again.
+    struct Coverage {
+        int width = 0, height = 0;
+        std::vector<uint8_t> alpha;
+        Image ToImage() const;  // white, with the coverage as alpha
+    };
     std::array<Glyph, 96> glyphs_{};
+    Coverage coverage_;
     uint32_t texture_ = 0;
     float bakePixels_ = 0;
     float ascent_ = 0;

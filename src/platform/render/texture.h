@@ -27,6 +27,12 @@ struct Sprite {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v downwards, as in the image
     int pixelWidth = 0;
     int pixelHeight = 0;
+    // Columns at the left and right ends that keep their shape when the sprite is drawn
+    // wider than its picture (rounded ends); the columns between them stretch. A long
+    // panel is then stored a little wider than its two ends. Zero: the whole picture stretches.
+    int sliceLeft = 0;
+    int sliceRight = 0;
+    bool Sliced() const { return sliceLeft > 0 || sliceRight > 0; }
 };
 
 class TextureRegistry {

@@ -6,6 +6,7 @@
 #include "cards/card_behaviour.h"
 #include "cards/data_system.h"
 #include "content/assets/game_art.h"
+#include "content/assets/ui_pieces.h"
 #include "content/game_content.h"
 #include "content/scenes/game_session.h"
 #include "content/scenes/table_geometry.h"
@@ -37,6 +38,21 @@ TEST_F(ArtResizeTest, CardsAreDrawnAtTheirSizeOnScreen) {
         EXPECT_NE(content::ArtSprite(content::BackSpriteName(theme))->texture, 0u);
         EXPECT_NE(content::ArtSprite(content::FaceSpriteName(theme, 4, 12))->texture, 0u);
         EXPECT_NE(content::ArtSprite(content::BackgroundSpriteName(true, theme))->texture, 0u);
+    }
+}
+
+TEST_F(ArtResizeTest, PanelsAreStoredNarrowAndBackgroundsAtHalfTheScreen) {
+    GameSession s;
+    ASSERT_TRUE(s.StartDealtGame());
+    for (int theme = 0; theme < 2; ++theme) {
+        const Sprite* panel = content::ArtSprite(content::PieceSpriteName(content::Piece::OptionsPanel, theme));
+        ASSERT_NE(panel->texture, 0u);
+        EXPECT_TRUE(panel->Sliced());
+        EXPECT_EQ(panel->pixelWidth, panel->sliceLeft + panel->sliceRight + 2);
+        EXPECT_FALSE(content::ArtSprite(content::PieceSpriteName(content::Piece::Button, theme))->Sliced());
+        const Sprite* background = content::ArtSprite(content::BackgroundSpriteName(false, theme));
+        EXPECT_NEAR(background->pixelWidth, s.engine.ScreenWidth() / 2, 1);
+        EXPECT_NEAR(background->pixelHeight, s.engine.ScreenHeight() / 2, 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/render/draw_list.h"
 #include "platform/ui/blur_effect.h"
 #include "platform/ui/fade_group.h"
@@ -250,6 +252,40 @@ TEST_F(BuildDrawListTest, FillAmountKeepsTheLeftPartAndItsTextureRectangle) {
         EXPECT_NEAR(list.vertices[1].x, c.right, 1e-3) << c.fill;
         EXPECT_NEAR(list.vertices[1].u, c.uRight, 1e-5) << c.fill;
         EXPECT_NEAR(list.vertices[0].u, 0.2f, 1e-5) << c.fill;
+    }
+}
+
+TEST_F(BuildDrawListTest, SlicedSpriteKeepsItsEndsAndStretchesTheMiddle) {
+    // A 20x10 picture whose 5 pixel ends are rounded; 10 pixels a unit, centred at x 50.
+    const uint32_t atlas = engine.Textures().Create(Image(20, 10));
+    Sprite sprite{"panel", atlas, 0, 0, 1, 1, 20, 10};
+    sprite.sliceLeft = sprite.sliceRight = 5;
+    ImageView* panel = Rect("panel", nullptr, {}, {6, 1}, Color::White());
+    panel->SetSprite(&sprite);
+    const struct {
+        const char* what;
+        float width, height, fill;
+        std::vector<float> xs, us;  // the edges of each quad in turn, left and right
+    } cases[] = {
+        {"wider: the middle stretches", 6, 1, 1, {20, 25, 25, 75, 75, 80}, {0, 0.25f, 0.25f, 0.75f, 0.75f, 1}},
+        {"taller: the ends grow with the height", 6, 2, 1, {20, 30, 30, 70, 70, 80}, {0, 0.25f, 0.25f, 0.75f, 0.75f, 1}},
+        {"narrower than its ends: they shrink", 0.5f, 1, 1, {47.5f, 50, 50, 52.5f}, {0, 0.25f, 0.75f, 1}},
+        {"half filled: cut inside the middle", 6, 1, 0.5f, {20, 25, 25, 50}, {0, 0.25f, 0.25f, 0.5f}},
+        {"nearly full: cut inside the right end", 6, 1, 0.95f, {20, 25, 25, 75, 75, 77}, {0, 0.25f, 0.25f, 0.75f, 0.75f, 0.85f}},
+    };
+    for (const auto& c : cases) {
+        panel->size = {c.width, c.height, 0};
+        panel->fillAmount = c.fill;
+        BuildDrawList(engine, list);
+        ASSERT_EQ(list.QuadCount() * 2, c.xs.size()) << c.what;
+        for (size_t q = 0; q < list.QuadCount(); ++q) {
+            const DrawVertex* v = &list.vertices[q * 4];
+            EXPECT_NEAR(v[0].x, c.xs[q * 2], 1e-3) << c.what << " quad " << q;
+            EXPECT_NEAR(v[1].x, c.xs[q * 2 + 1], 1e-3) << c.what << " quad " << q;
+            EXPECT_NEAR(v[0].u, c.us[q * 2], 1e-5) << c.what << " quad " << q;
+            EXPECT_NEAR(v[1].u, c.us[q * 2 + 1], 1e-5) << c.what << " quad " << q;
+            EXPECT_NEAR(v[2].y - v[0].y, c.height * 10, 1e-3) << c.what;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,24 @@ TEST_F(FontTest, CharactersOutsideTheAtlasShowAsAQuestionMark) {
     std::vector<GlyphQuad> quads;
     font.Layout("\t\n", quads);
     EXPECT_EQ(quads.size(), 2u);
+}
+
+TEST_F(FontTest, TheTextureEndsBelowTheLowestGlyph) {
+    // Rows the packer never reached would only cost memory.
+    const Texture* tex = textures.Find(font.Texture());
+    ASSERT_NE(tex, nullptr);
+    EXPECT_LT(tex->image.height, tex->image.width);
+    std::string all;
+    for (char c = 33; c < 127; ++c) all += c;
+    std::vector<GlyphQuad> quads;
+    font.Layout(all, quads);
+    ASSERT_EQ(quads.size(), all.size());
+    float lowest = 0;
+    for (const GlyphQuad& q : quads) {
+        EXPECT_LE(q.v1, 1.0f);
+        lowest = std::max(lowest, q.v1);
+    }
+    EXPECT_GT(lowest, 1.0f - 4.0f / tex->image.height);
 }
 
 TEST_F(FontTest, DefaultFontGivesEachRegistryItsOwnTexture) {
