@@ -16,7 +16,9 @@ void BM_SynthGameAudio(benchmark::State& state) {
         for (const SoundClip& b : clips.backgrounds) samples += b.samples.size();
         benchmark::DoNotOptimize(clips);
     }
-    state.counters["MB"] = static_cast<double>(samples * sizeof(float)) / (1024.0 * 1024.0);
+    // What the clips hold for the whole program, in the form they keep their samples in.
+    const size_t bytes = samples * sizeof(decltype(SoundClip::samples)::value_type);
+    state.counters["MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_SynthGameAudio)->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 SoundClip MakeClip(const std::string& name) {
     SoundClip clip;
     clip.name = name;
-    clip.samples.assign(441, 0.0f);
+    clip.samples.assign(441, 0);
     return clip;
 }
 

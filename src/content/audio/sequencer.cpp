@@ -6,6 +6,7 @@
 #include "content/audio/limiter.h"
 #include "content/audio/pitch.h"
 #include "content/audio/synth_constants.h"
+#include "platform/audio/pcm.h"
 
 namespace synth {
 namespace {
@@ -42,18 +43,14 @@ double TuneSeconds(const Tune& tune) {
     return tune.lengthBeats * 60.0 / tune.beatsPerMinute + tail;
 }
 
-SoundClip RenderTune(const Tune& tune) {
-    SoundClip clip;
-    clip.name = tune.name;
-    clip.sampleRate = kSampleRate;
-    clip.channels = 2;
+std::vector<float> MixTune(const Tune& tune) {
+    std::vector<float> mix;
     const double seconds = TuneSeconds(tune);
-    if (seconds <= 0.0 || seconds > kMaxTuneSeconds) return clip;
+    if (seconds <= 0.0 || seconds > kMaxTuneSeconds) return mix;
 
     const double samplesPerBeat = 60.0 / tune.beatsPerMinute * kSampleRate;
     const size_t frames = static_cast<size_t>(std::lround(seconds * kSampleRate));
-    if (frames == 0) return clip;
-    std::vector<float>& mix = clip.samples;
+    if (frames == 0) return mix;
     mix.assign(2 * frames, 0.0f);
 
     std::vector<float> note;
@@ -102,6 +99,15 @@ SoundClip RenderTune(const Tune& tune) {
     ScaleToRms(mix, tune.targetRms);
     if (!tune.loop) FadeOutEnd(mix, 2, static_cast<int>(0.15 * kSampleRate));
     SoftLimit(mix);
+    return mix;
+}
+
+SoundClip RenderTune(const Tune& tune) {
+    SoundClip clip;
+    clip.name = tune.name;
+    clip.sampleRate = kSampleRate;
+    clip.channels = 2;
+    clip.samples = PcmFromFloats(MixTune(tune));
     return clip;
 }
 

@@ -38,9 +38,12 @@ struct Tune {
 // Beyond this a tune is refused: an empty clip rather than an enormous buffer.
 inline constexpr double kMaxTuneSeconds = 120.0;
 
-// The clip is stereo at 44.1 kHz and named after the tune. Notes with an unknown voice,
-// a pitch outside MIDI, or no length are left out; a tune without tempo or length gives
-// an empty clip. A loop's notes that start past its end are wrapped into it.
+// The tune's mix in float, interleaved stereo at 44.1 kHz, limited to under full scale.
+// Notes with an unknown voice, a pitch outside MIDI, or no length are left out; a tune
+// without tempo or length gives no samples. A loop's notes that start past its end are
+// wrapped into it.
+std::vector<float> MixTune(const Tune& tune);
+// The mix as a clip of 16-bit samples, named after the tune.
 SoundClip RenderTune(const Tune& tune);
 
 double TuneSeconds(const Tune& tune);

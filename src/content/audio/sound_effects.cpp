@@ -6,16 +6,21 @@
 #include "content/audio/one_pole_filter.h"
 #include "content/audio/synth_constants.h"
 #include "content/audio/wavetable.h"
+#include "platform/audio/pcm.h"
 #include "platform/random.h"
 
 namespace {
 
-SoundClip MonoClip(const char* name, double seconds) {
+std::vector<float> Silence(double seconds) {
+    return std::vector<float>(static_cast<size_t>(std::lround(seconds * synth::kSampleRate)), 0.0f);
+}
+
+SoundClip MonoClip(const char* name, const std::vector<float>& mix) {
     SoundClip clip;
     clip.name = name;
     clip.sampleRate = synth::kSampleRate;
     clip.channels = 1;
-    clip.samples.assign(static_cast<size_t>(std::lround(seconds * synth::kSampleRate)), 0.0f);
+    clip.samples = PcmFromFloats(mix);
     return clip;
 }
 
@@ -25,23 +30,23 @@ float Strike(double t, double rise, double fall) {
     return static_cast<float>(std::exp(-(t - rise) / fall));
 }
 
-void Finish(SoundClip& clip, float peak) {
-    synth::ScaleToPeak(clip.samples, peak);
-    synth::FadeOutEnd(clip.samples, 1, static_cast<int>(0.005 * synth::kSampleRate));
-    synth::SoftLimit(clip.samples);
+void Finish(std::vector<float>& mix, float peak) {
+    synth::ScaleToPeak(mix, peak);
+    synth::FadeOutEnd(mix, 1, static_cast<int>(0.005 * synth::kSampleRate));
+    synth::SoftLimit(mix);
 }
 
 }  // namespace
 
-SoundClip SynthDrawSound() {
-    SoundClip clip = MonoClip("sound-draw", 0.09);
+std::vector<float> MixDrawSound() {
+    std::vector<float> mix = Silence(0.09);
     Random random(0xD1A5u);
     // The snap is noise between about 900 Hz and 5 kHz: crisp but not hissy.
     synth::OnePoleHighPass lowCut(900.0);
     synth::OnePoleLowPass highCut(5000.0);
     synth::OnePoleLowPass highCut2(5000.0);
     double thumpPhase = 0.0;
-    for (size_t i = 0; i < clip.samples.size(); ++i) {
+    for (size_t i = 0; i < mix.size(); ++i) {
         const double t = static_cast<double>(i) / synth::kSampleRate;
         const float noise = random.Value01() * 2.0f - 1.0f;
         const float snap = highCut2.Process(highCut.Process(lowCut.Process(noise))) * Strike(t, 0.001, 0.012);
@@ -49,24 +54,27 @@ SoundClip SynthDrawSound() {
         const double hz = 90.0 + 70.0 * std::exp(-t / 0.015);
         thumpPhase += synth::kTwoPi * hz / synth::kSampleRate;
         const float thump = static_cast<float>(std::sin(thumpPhase)) * Strike(t, 0.002, 0.02);
-        clip.samples[i] = snap + 0.35f * thump;
+        mix[i] = snap + 0.35f * thump;
     }
-    Finish(clip, kDrawSoundPeak);
-    return clip;
+    Finish(mix, kDrawSoundPeak);
+    return mix;
 }
 
-SoundClip SynthPressSound() {
-    SoundClip clip = MonoClip("sound-press", 0.045);
+std::vector<float> MixPressSound() {
+    std::vector<float> mix = Silence(0.045);
     Random random(0xC11Cu);
     synth::TableOscillator tick(synth::Waveform::Sine, 2200.0);
     synth::TableOscillator body(synth::Waveform::Sine, 700.0);
     synth::OnePoleLowPass soften(6000.0);
-    for (size_t i = 0; i < clip.samples.size(); ++i) {
+    for (size_t i = 0; i < mix.size(); ++i) {
         const double t = static_cast<double>(i) / synth::kSampleRate;
         const float noise = soften.Process(random.Value01() * 2.0f - 1.0f) * Strike(t, 0.0003, 0.002);
-        clip.samples[i] = tick.Next() * Strike(t, 0.0005, 0.004) + 0.5f * body.Next() * Strike(t, 0.001, 0.01) +
-                          0.3f * noise;
+        mix[i] = tick.Next() * Strike(t, 0.0005, 0.004) + 0.5f * body.Next() * Strike(t, 0.001, 0.01) + 0.3f * noise;
     }
-    Finish(clip, kPressSoundPeak);
-    return clip;
+    Finish(mix, kPressSoundPeak);
+    return mix;
 }
+
+SoundClip SynthDrawSound() { return MonoClip("sound-draw", MixDrawSound()); }
+
+SoundClip SynthPressSound() { return MonoClip("sound-press", MixPressSound()); }

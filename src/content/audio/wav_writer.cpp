@@ -1,7 +1,5 @@
 #include "content/audio/wav_writer.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <vector>
@@ -20,11 +18,6 @@ void PutU32(std::vector<uint8_t>& out, uint32_t v) {
 }
 
 void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
-
-int16_t ToPcm(float s) {
-    if (std::isnan(s)) return 0;
-    return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-}
 
 }  // namespace
 
@@ -52,7 +45,7 @@ bool WriteWav(const SoundClip& clip, const std::string& path) {
     PutU16(bytes, 16);
     PutTag(bytes, "data");
     PutU32(bytes, dataBytes);
-    for (size_t i = 0; i < frames * channels; ++i) PutU16(bytes, static_cast<uint16_t>(ToPcm(clip.samples[i])));
+    for (size_t i = 0; i < frames * channels; ++i) PutU16(bytes, static_cast<uint16_t>(clip.samples[i]));
 
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) return false;

@@ -5,6 +5,6 @@
 
 #include "platform/audio/audio.h"
 
-// False when the clip has no sensible format or the file cannot be written; samples
-// beyond -1..1 are clamped, NaN written as silence.
+// False when the clip has no sensible format or the file cannot be written. A last
+// partial frame is left out.
 bool WriteWav(const SoundClip& clip, const std::string& path);

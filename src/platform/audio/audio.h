@@ -14,7 +14,7 @@ struct SoundClip {
     std::string name;
     int sampleRate = 44100;
     int channels = 1;
-    std::vector<float> samples;  // interleaved, -1..1
+    std::vector<int16_t> samples;  // interleaved 16-bit PCM (platform/audio/pcm.h converts)
     float Seconds() const {
         return samples.empty() ? 0.0f : static_cast<float>(samples.size()) / (sampleRate * channels);
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/pcm.h"
+
 namespace audio_test {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -33,11 +35,13 @@ bool AllFinite(const std::vector<float>& samples) {
     return std::all_of(samples.begin(), samples.end(), [](float s) { return std::isfinite(s); });
 }
 
+std::vector<float> Floats(const SoundClip& clip) { return FloatsFromPcm(clip.samples); }
+
 std::vector<float> Channel(const SoundClip& clip, int channel) {
     std::vector<float> out;
     if (clip.channels <= 0) return out;
     for (size_t i = static_cast<size_t>(channel); i < clip.samples.size(); i += static_cast<size_t>(clip.channels)) {
-        out.push_back(clip.samples[i]);
+        out.push_back(FloatFromPcm(clip.samples[i]));
     }
     return out;
 }
@@ -48,7 +52,7 @@ std::vector<float> MonoMix(const SoundClip& clip) {
     const size_t ch = static_cast<size_t>(clip.channels);
     for (size_t f = 0; f + ch <= clip.samples.size(); f += ch) {
         float sum = 0.0f;
-        for (size_t c = 0; c < ch; ++c) sum += clip.samples[f + c];
+        for (size_t c = 0; c < ch; ++c) sum += FloatFromPcm(clip.samples[f + c]);
         out.push_back(sum / static_cast<float>(ch));
     }
     return out;

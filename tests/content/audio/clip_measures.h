@@ -14,6 +14,8 @@ double Rms(const std::vector<float>& samples);
 double Mean(const std::vector<float>& samples);
 bool AllFinite(const std::vector<float>& samples);
 
+// Every sample of a clip, interleaved, back in -1..1.
+std::vector<float> Floats(const SoundClip& clip);
 // One channel of an interleaved clip.
 std::vector<float> Channel(const SoundClip& clip, int channel);
 // The channels averaged.

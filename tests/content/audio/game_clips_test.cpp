@@ -9,7 +9,10 @@
 #include "content/audio/clip_measures.h"
 #include "content/audio/game_audio.h"
 #include "content/audio/music_clips.h"
+#include "content/audio/sequencer.h"
 #include "content/audio/sound_effects.h"
+#include "content/audio/tunes.h"
+#include "platform/audio/pcm.h"
 
 namespace {
 
@@ -18,20 +21,24 @@ enum class Kind { Effect, Music, Loop };
 struct ClipCase {
     const char* label;
     std::function<SoundClip()> make;
+    std::function<std::vector<float>()> mix;  // the same sound in float, before it is stored
     Kind kind;
     double minSeconds;
     double maxSeconds;
 };
 
 const ClipCase kClips[] = {
-    {"Draw", SynthDrawSound, Kind::Effect, 0.06, 0.12},
-    {"Press", SynthPressSound, Kind::Effect, 0.03, 0.06},
-    {"Start", SynthStartMusic, Kind::Music, 4.0, 6.0},
-    {"BackgroundOne", [] { return SynthBackgroundMusic(1); }, Kind::Loop, 20.0, 40.0},
-    {"BackgroundTwo", [] { return SynthBackgroundMusic(2); }, Kind::Loop, 20.0, 40.0},
-    {"BackgroundThree", [] { return SynthBackgroundMusic(3); }, Kind::Loop, 20.0, 40.0},
-    {"Win", SynthWinMusic, Kind::Music, 3.0, 5.0},
-    {"Lose", SynthLoseMusic, Kind::Music, 3.0, 4.0},
+    {"Draw", SynthDrawSound, MixDrawSound, Kind::Effect, 0.06, 0.12},
+    {"Press", SynthPressSound, MixPressSound, Kind::Effect, 0.03, 0.06},
+    {"Start", SynthStartMusic, [] { return synth::MixTune(synth::StartTune()); }, Kind::Music, 4.0, 6.0},
+    {"BackgroundOne", [] { return SynthBackgroundMusic(1); }, [] { return synth::MixTune(synth::BackgroundTune(1)); },
+     Kind::Loop, 20.0, 40.0},
+    {"BackgroundTwo", [] { return SynthBackgroundMusic(2); }, [] { return synth::MixTune(synth::BackgroundTune(2)); },
+     Kind::Loop, 20.0, 40.0},
+    {"BackgroundThree", [] { return SynthBackgroundMusic(3); },
+     [] { return synth::MixTune(synth::BackgroundTune(3)); }, Kind::Loop, 20.0, 40.0},
+    {"Win", SynthWinMusic, [] { return synth::MixTune(synth::WinTune()); }, Kind::Music, 3.0, 5.0},
+    {"Lose", SynthLoseMusic, [] { return synth::MixTune(synth::LoseTune()); }, Kind::Music, 3.0, 4.0},
 };
 
 // Rendering takes a while; every test reads the same first rendering.
@@ -39,6 +46,13 @@ const SoundClip& Rendered(const ClipCase& c) {
     static std::map<std::string, SoundClip> cache;
     auto it = cache.find(c.label);
     if (it == cache.end()) it = cache.emplace(c.label, c.make()).first;
+    return it->second;
+}
+
+const std::vector<float>& Mixed(const ClipCase& c) {
+    static std::map<std::string, std::vector<float>> cache;
+    auto it = cache.find(c.label);
+    if (it == cache.end()) it = cache.emplace(c.label, c.mix()).first;
     return it->second;
 }
 
@@ -67,11 +81,21 @@ TEST_P(EveryClip, LastsAsLongAsItShould) {
 }
 
 TEST_P(EveryClip, IsAudibleFiniteAndNeverClips) {
-    const SoundClip& clip = Rendered(GetParam());
-    EXPECT_TRUE(audio_test::AllFinite(clip.samples));
-    EXPECT_LE(audio_test::Peak(clip.samples), 0.98f);
-    EXPECT_GT(audio_test::Rms(clip.samples), 0.01);
-    EXPECT_NEAR(audio_test::Mean(clip.samples), 0.0, 0.005);  // no offset pushing the speaker
+    // A NaN would be stored as silence, so finiteness is checked before the quantisation.
+    EXPECT_TRUE(audio_test::AllFinite(Mixed(GetParam())));
+    const std::vector<float> samples = audio_test::Floats(Rendered(GetParam()));
+    EXPECT_LE(audio_test::Peak(samples), 0.98f);
+    EXPECT_GT(audio_test::Rms(samples), 0.01);
+    EXPECT_NEAR(audio_test::Mean(samples), 0.0, 0.005);  // no offset pushing the speaker
+}
+
+TEST_P(EveryClip, IsItsFloatMixUpToHalfAStep) {
+    const std::vector<float>& mix = Mixed(GetParam());
+    const std::vector<float> stored = audio_test::Floats(Rendered(GetParam()));
+    ASSERT_EQ(stored.size(), mix.size());
+    float worst = 0.0f;
+    for (size_t i = 0; i < mix.size(); ++i) worst = std::max(worst, std::fabs(stored[i] - mix[i]));
+    EXPECT_LE(worst, 0.5f / kPcmFullScale + 1e-7f);
 }
 
 TEST_P(EveryClip, RendersTheSameEveryTime) {
@@ -95,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryClip, ::testing::ValuesIn(kClips), LabelOf)
 class EveryMusic : public ::testing::TestWithParam<ClipCase> {};
 
 TEST_P(EveryMusic, SitsAroundMinusTwentyDecibels) {
-    const double db = 20.0 * std::log10(audio_test::Rms(Rendered(GetParam()).samples));
+    const double db = 20.0 * std::log10(audio_test::Rms(audio_test::Floats(Rendered(GetParam()))));
     EXPECT_NEAR(db, -20.0, 2.0);
 }
 
@@ -145,9 +169,10 @@ TEST(GameClips, EffectsAreShortAndQuietNextToTheMusic) {
             if (c.kind == Kind::Effect) continue;
             const SoundClip& music = Rendered(c);
             EXPECT_LT(fx.Seconds() * 20.0, music.Seconds()) << effect << " vs " << c.label;
-            EXPECT_LT(audio_test::Rms(fx.samples), kMusicVolume * audio_test::Rms(music.samples))
+            const std::vector<float> fxSamples = audio_test::Floats(fx), musicSamples = audio_test::Floats(music);
+            EXPECT_LT(audio_test::Rms(fxSamples), kMusicVolume * audio_test::Rms(musicSamples))
                 << effect << " vs " << c.label;
-            EXPECT_LE(audio_test::Peak(fx.samples), kMusicVolume * audio_test::Peak(music.samples))
+            EXPECT_LE(audio_test::Peak(fxSamples), kMusicVolume * audio_test::Peak(musicSamples))
                 << effect << " vs " << c.label;
         }
     }

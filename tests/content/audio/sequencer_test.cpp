@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "content/audio/clip_measures.h"
+#include "platform/audio/pcm.h"
 
 namespace {
 
@@ -38,6 +40,20 @@ TEST(Sequencer, ClipIsStereoAndAsLongAsTheTune) {
     EXPECT_EQ(loop.samples.size(), 2u * 88200u);
     const SoundClip once = synth::RenderTune(DryTune(false));
     EXPECT_EQ(once.samples.size(), 2u * (88200u + 22050u));  // plus the half-second tail
+}
+
+TEST(Sequencer, ClipHoldsTheMixAsSixteenBitSamples) {
+    Tune tune = DryTune(true);
+    tune.notes = {Note{0.0, 2.0, 57, 0, 0.8f}, Note{1.0, 2.0, 64, 0, 0.8f}};
+    const std::vector<float> mix = synth::MixTune(tune);
+    const SoundClip clip = synth::RenderTune(tune);
+    ASSERT_EQ(clip.samples.size(), mix.size());
+    // Nothing but the quantisation between them: at most half a step off.
+    const std::vector<float> back = audio_test::Floats(clip);
+    float worst = 0.0f;
+    for (size_t i = 0; i < mix.size(); ++i) worst = std::max(worst, std::fabs(back[i] - mix[i]));
+    EXPECT_LE(worst, 0.5f / kPcmFullScale + 1e-7f);
+    EXPECT_GT(audio_test::Rms(back), 0.05);
 }
 
 TEST(Sequencer, NotesSoundOnTheirBeats) {
@@ -85,7 +101,7 @@ TEST(Sequencer, LoopNotesStartingPastTheEndComeRoundAgain) {
     late.notes = {Note{5.0, 0.5, 69, 0, 1.0f}};
     Tune early = DryTune(true);
     early.notes = {Note{1.0, 0.5, 69, 0, 1.0f}};
-    EXPECT_EQ(synth::RenderTune(late).samples, synth::RenderTune(early).samples);
+    EXPECT_EQ(synth::MixTune(late), synth::MixTune(early));
 }
 
 TEST(Sequencer, UnplayableNotesAreLeftOut) {
@@ -100,7 +116,7 @@ TEST(Sequencer, UnplayableNotesAreLeftOut) {
     messy.notes.push_back(Note{std::nan(""), 1.0, 64, 0, 0.8f});
     messy.notes.push_back(Note{1.0, std::numeric_limits<double>::infinity(), 64, 0, 0.8f});
     messy.notes.push_back(Note{50.0, 1.0, 64, 0, 0.8f});    // after a one-shot's end
-    EXPECT_EQ(synth::RenderTune(messy).samples, synth::RenderTune(clean).samples);
+    EXPECT_EQ(synth::MixTune(messy), synth::MixTune(clean));
 }
 
 TEST(Sequencer, TuneWithoutTempoOrLengthGivesAnEmptyClip) {
@@ -123,14 +139,17 @@ TEST(Sequencer, MixIsSetToTheTargetLevelAndNeverClips) {
     Tune tune = DryTune(true);
     tune.notes = {Note{0.0, 4.0, 57, 0, 0.8f}};
     tune.targetRms = 0.1f;
-    EXPECT_NEAR(audio_test::Rms(synth::RenderTune(tune).samples), 0.1, 0.002);
+    EXPECT_NEAR(audio_test::Rms(synth::MixTune(tune)), 0.1, 0.002);
+    EXPECT_NEAR(audio_test::Rms(audio_test::Floats(synth::RenderTune(tune))), 0.1, 0.002);
 
     // Far too loud on purpose: the limiter must hold it.
     tune.targetRms = 0.9f;
     for (int i = 0; i < 8; ++i) tune.notes.push_back(Note{0.5 * i, 0.25, 60 + i, 0, 1.0f});
-    const SoundClip loud = synth::RenderTune(tune);
-    EXPECT_LT(audio_test::Peak(loud.samples), 0.98f);
-    EXPECT_TRUE(audio_test::AllFinite(loud.samples));
+    const std::vector<float> loud = synth::MixTune(tune);
+    EXPECT_LT(audio_test::Peak(loud), 0.98f);
+    EXPECT_TRUE(audio_test::AllFinite(loud));
+    // Stored, it may round up by half a step, no more.
+    EXPECT_LE(audio_test::Peak(audio_test::Floats(synth::RenderTune(tune))), 0.98f + 0.5f / kPcmFullScale);
 }
 
 TEST(Sequencer, NonsenseVoiceSettingsNeverReachTheSamples) {
@@ -148,11 +167,11 @@ TEST(Sequencer, NonsenseVoiceSettingsNeverReachTheSamples) {
     };
     for (int v = 0; v < 5; ++v) tune.notes.push_back(Note{0.5 * v, 1.0, 60 + v, v, nan});
     for (int v = 0; v < 5; ++v) tune.notes.push_back(Note{0.5 * v, 1.0, 60 + v, v, 0.8f});
-    const SoundClip clip = synth::RenderTune(tune);
-    ASSERT_FALSE(clip.samples.empty());
-    EXPECT_TRUE(audio_test::AllFinite(clip.samples));
-    EXPECT_LE(audio_test::Peak(clip.samples), 0.98f);
-    EXPECT_GT(audio_test::Rms(clip.samples), 0.01);  // the sane parts still play
+    const std::vector<float> mix = synth::MixTune(tune);
+    ASSERT_FALSE(mix.empty());
+    EXPECT_TRUE(audio_test::AllFinite(mix));
+    EXPECT_LE(audio_test::Peak(mix), 0.98f);
+    EXPECT_GT(audio_test::Rms(mix), 0.01);  // the sane parts still play
 }
 
 TEST(Sequencer, PanPlacesAVoice) {
@@ -170,10 +189,10 @@ TEST(Sequencer, SeedChangesPlucksAndOnlyPlucks) {
     tune.notes = {Note{0.0, 1.0, 60, 1, 0.8f}};
     Tune other = tune;
     other.seed = tune.seed + 1;
-    EXPECT_NE(synth::RenderTune(tune).samples, synth::RenderTune(other).samples);
+    EXPECT_NE(synth::MixTune(tune), synth::MixTune(other));
     tune.notes[0].voice = 0;
     other.notes[0].voice = 0;
-    EXPECT_EQ(synth::RenderTune(tune).samples, synth::RenderTune(other).samples);
+    EXPECT_EQ(synth::MixTune(tune), synth::MixTune(other));
 }
 
 TEST(Sequencer, MelodyNotesAreTheMelodyVoiceInTimeOrder) {

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/audio/pcm.h"
+
 namespace {
 
 class WavWriterTest : public ::testing::Test {
@@ -38,7 +40,8 @@ TEST_F(WavWriterTest, WritesAStereoPcmFileThatReadsBack) {
     clip.name = "t";
     clip.sampleRate = 44100;
     clip.channels = 2;
-    clip.samples = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 2.0f, std::nanf(""), -3.0f};
+    // From the synthesiser's float, the way a clip is made.
+    clip.samples = PcmFromFloats({0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 2.0f, std::nanf(""), -3.0f});
     const std::string path = (folder_ / "t.wav").string();
     ASSERT_TRUE(WriteWav(clip, path));
     const std::vector<uint8_t> b = Read(path);
@@ -59,6 +62,18 @@ TEST_F(WavWriterTest, WritesAStereoPcmFileThatReadsBack) {
     for (size_t i = 0; i < 8; ++i) EXPECT_EQ(S16(b, 44 + 2 * i), expected[i]) << i;
 }
 
+TEST_F(WavWriterTest, WritesTheSamplesAsTheyStandUpToTheExtremes) {
+    SoundClip clip;
+    clip.samples = {-32768, 32767, 1, -1, 256, -256};
+    const std::string path = (folder_ / "extremes.wav").string();
+    ASSERT_TRUE(WriteWav(clip, path));
+    const std::vector<uint8_t> b = Read(path);
+    ASSERT_EQ(b.size(), 44u + 12u);
+    for (size_t i = 0; i < clip.samples.size(); ++i) EXPECT_EQ(S16(b, 44 + 2 * i), clip.samples[i]) << i;
+    EXPECT_EQ(b[44], 0x00);  // little-endian whatever the machine
+    EXPECT_EQ(b[45], 0x80);
+}
+
 TEST_F(WavWriterTest, EmptyClipIsAValidEmptyFile) {
     SoundClip clip;
     const std::string path = (folder_ / "empty.wav").string();
@@ -71,7 +86,7 @@ TEST_F(WavWriterTest, EmptyClipIsAValidEmptyFile) {
 
 TEST_F(WavWriterTest, RefusesClipsWithoutAFormatAndPathsItCannotWrite) {
     SoundClip clip;
-    clip.samples = {0.1f};
+    clip.samples = {3277};
     clip.channels = 0;
     EXPECT_FALSE(WriteWav(clip, (folder_ / "a.wav").string()));
     clip.channels = 1;
@@ -86,7 +101,7 @@ TEST_F(WavWriterTest, RefusesClipsWithoutAFormatAndPathsItCannotWrite) {
 TEST_F(WavWriterTest, DropsAnIncompleteLastFrame) {
     SoundClip clip;
     clip.channels = 2;
-    clip.samples = {0.1f, 0.2f, 0.3f};
+    clip.samples = {3277, 6553, 9830};
     const std::string path = (folder_ / "odd.wav").string();
     ASSERT_TRUE(WriteWav(clip, path));
     EXPECT_EQ(U32(Read(path), 40), 4u);

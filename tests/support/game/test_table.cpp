@@ -101,7 +101,7 @@ std::map<std::string, std::unique_ptr<SoundClip>>& Clips() {
                                  "WinMusic", "LoseMusic", "StartMusic"}) {
             auto clip = std::make_unique<SoundClip>();
             clip->name = name;
-            clip->samples.assign(441, 0.0f);
+            clip->samples.assign(441, 0);
             clips[name] = std::move(clip);
         }
     }
