@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "backends/sdl/keyboard_commands.h"
+#include "platform/memory_release.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 
@@ -132,8 +133,11 @@ bool SdlDesktop::DrawFrame() {
         renderer_->DrawRegion(list_, engine_.Textures(), diff.region);
     else
         renderer_->Draw(list_, engine_.Textures());
-    if (!keepTexturePixels_ && renderer_->KeepsTexturesItself())
-        renderer_->Textures().ReleaseUploadedPixels(engine_.Textures());
+    // Pictures arrive in bulk (start-up, a redraw after a resize): once the renderer holds
+    // them, the freed pixels go back to the system.
+    if (!keepTexturePixels_ && renderer_->KeepsTexturesItself() &&
+        renderer_->Textures().ReleaseUploadedPixels(engine_.Textures()) > 0)
+        ReleaseFreedMemory();
     forceDraw_ = false;
     SDL_RenderPresent(window_->Renderer());
     if (firstPresent_ == std::chrono::steady_clock::time_point{}) firstPresent_ = std::chrono::steady_clock::now();

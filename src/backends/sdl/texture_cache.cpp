@@ -80,14 +80,19 @@ bool SdlTextureCache::Upload(Entry& entry, uint32_t id, const TextureRegistry& r
     return true;
 }
 
-void SdlTextureCache::ReleaseUploadedPixels(TextureRegistry& registry) const {
-    if (!SameRegistry(registry)) return;
+size_t SdlTextureCache::ReleaseUploadedPixels(TextureRegistry& registry) const {
+    if (!SameRegistry(registry)) return 0;
+    size_t released = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         const auto id = static_cast<uint32_t>(i + 1);
         const Texture* tex = registry.Find(id);
         const Entry& e = entries_[i];
-        if (tex && e.texture && !e.failed && e.version == tex->version && tex->HasPixels()) registry.ReleasePixels(id);
+        if (tex && e.texture && !e.failed && e.version == tex->version && tex->HasPixels()) {
+            registry.ReleasePixels(id);
+            ++released;
+        }
     }
+    return released;
 }
 
 bool SdlTextureCache::IsCurrentFor(const DrawList& list, const TextureRegistry& registry) const {

@@ -2,6 +2,7 @@
 // SdlTextureCache: the engine's textures as SDL textures on one renderer. A texture is
 // uploaded on first use and again whenever its version changes.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +27,8 @@ public:
     void Clear();
     // Frees the engine's pixels of every texture uploaded at its current version: for a
     // renderer whose textures cannot be lost (the software one keeps its own copy).
-    void ReleaseUploadedPixels(TextureRegistry& registry) const;
+    // Returns how many textures gave their pixels up.
+    size_t ReleaseUploadedPixels(TextureRegistry& registry) const;
 
     uint64_t UploadCount() const { return uploads_; }
 

@@ -89,7 +89,7 @@ struct Batch {
     ArtSizes sizes;
     art::Atlas atlas;
     std::vector<art::NamedImage> singles;  // the backgrounds, a texture each
-    std::map<std::string, int> slices;     // the stretching pieces' ends, in columns
+    std::map<std::string, PiecePicture> slices;  // the stretching pieces' ends (no pixels)
 };
 
 Batch DrawBatch(const ArtSizes& s, bool loadingOnly) {
@@ -102,8 +102,8 @@ Batch DrawBatch(const ArtSizes& s, bool loadingOnly) {
             if (loadingOnly && !SizeOf(piece).forLoading) continue;
             PiecePicture picture = DrawPiece(piece, theme, std::min(s.pointScale, kMaxPieceScale));
             const std::string name = PieceSpriteName(piece, theme);
-            if (picture.slice > 0) batch.slices[name] = picture.slice;
             images.push_back({name, std::move(picture.image)});
+            if (picture.slice > 0) batch.slices[name] = std::move(picture);
         }
         if (loadingOnly) continue;
 
@@ -167,13 +167,15 @@ uint32_t Upload(TextureRegistry& registry, std::vector<uint32_t>& ids, size_t in
 }
 
 void SetSprite(const std::string& name, uint32_t texture, int x, int y, int w, int h, int pageW, int pageH,
-               int slice = 0) {
+               const PiecePicture* slices = nullptr) {
     Sprite& sprite = Sprites()[name];
     sprite.name = name;
     sprite.texture = texture;
     sprite.pixelWidth = w;
     sprite.pixelHeight = h;
-    sprite.sliceLeft = sprite.sliceRight = slice;
+    sprite.sliceLeft = sprite.sliceRight = slices ? slices->slice : 0;
+    sprite.sliceTop = sprite.sliceBottom = slices ? slices->sliceRows : 0;
+    sprite.fullHeight = slices ? slices->fullHeight : 0;
     if (pageW <= 0 || pageH <= 0) {
         sprite.u0 = sprite.v0 = 0;
         sprite.u1 = sprite.v1 = 1;
@@ -218,7 +220,7 @@ void Apply(Engine& engine, Batch& batch, bool loadingOnly, bool consume) {
         const PageSize& page = pageSizes[static_cast<size_t>(e.page)];
         const auto slice = batch.slices.find(e.name);
         SetSprite(e.name, pageIds[static_cast<size_t>(e.page)], e.x, e.y, e.w, e.h, page.width, page.height,
-                  slice == batch.slices.end() ? 0 : slice->second);
+                  slice == batch.slices.end() ? nullptr : &slice->second);
     }
     for (art::NamedImage& single : batch.singles) {
         const int w = single.image.width, h = single.image.height;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "content/audio/game_audio.h"
+#include "platform/memory_release.h"
 
 namespace content {
 
@@ -68,6 +69,7 @@ const GameSounds& FinishSounds() {
         Keep(s.sounds.lose, std::move(c.lose));
         s.result.reset();
         s.synthesised = true;
+        ReleaseFreedMemory();  // the synthesiser's working buffers, on the worker's arena
     }
     return s.sounds;
 }

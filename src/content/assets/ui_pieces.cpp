@@ -96,28 +96,25 @@ std::string PieceSpriteName(Piece piece, int theme) {
     return std::string("ui/") + SizeOf(piece).name + (theme == 1 ? "/candy" : "/default");
 }
 
-PiecePicture DrawPiece(Piece piece, int theme, float pointScale) {
+namespace {
+
+struct Metrics {
+    float k;   // pixels a point
+    int pad;   // shadow room on every side
+    int w, h;  // the shape itself
+};
+
+Metrics MetricsOf(Piece piece, float pointScale) {
     const PieceSize& s = SizeOf(piece);
     const float k = std::clamp(pointScale, 0.25f, 8.0f);
-    const int pad = static_cast<int>(std::lround(s.pad * k));
-    int w = std::max(2, static_cast<int>(std::lround(s.width * k)));
-    const int h = std::max(2, static_cast<int>(std::lround(s.height * k)));
+    return {k, static_cast<int>(std::lround(s.pad * k)), std::max(2, static_cast<int>(std::lround(s.width * k))),
+            std::max(2, static_cast<int>(std::lround(s.height * k)))};
+}
+
+// The piece with its shape `w` by `h` pixels.
+Image DrawShape(Piece piece, int theme, float k, int pad, int w, int h) {
     const UiPalette palette = PaletteFor(theme);
     const Look look = LookOf(piece, palette, theme);
-
-    // A stretching piece's columns are all alike from its rounded corner, the reach of the
-    // shadow's blur and a little room on: each end keeps that much, and the middle is two
-    // columns wide.
-    int slice = 0;
-    if (s.stretches) {
-        const float cornerRadius = std::min(look.radius * k, std::min(w, h) * 0.5f);
-        const float blur = look.shadow > 0 && pad > 0 ? std::min(look.shadow * k, pad * 0.6f) : 0.0f;
-        const int end = pad + static_cast<int>(std::ceil(cornerRadius + blur * 1.5f)) + 3;
-        if (2 * end + 2 < w + 2 * pad) {
-            slice = end;
-            w = 2 * (end - pad) + 2;
-        }
-    }
     Image image(w + 2 * pad, h + 2 * pad);
     art::Canvas canvas(image);
     const art::Box box{static_cast<float>(pad), static_cast<float>(pad), static_cast<float>(w), static_cast<float>(h)};
@@ -144,7 +141,51 @@ PiecePicture DrawPiece(Piece piece, int theme, float pointScale) {
         canvas.DropShadow(knob, 1.5f * k, {0, 1.0f * k}, Color(0, 0, 0, 0.25f));
         canvas.Fill(knob, palette.knob);
     }
-    return {std::move(image), slice};
+    return image;
+}
+
+// The rows kept of a picture: `end` at the top and at the bottom, and the two rows next
+// to them, between which the stretched middle runs.
+Image KeepEndRows(const Image& whole, int end) {
+    Image out(whole.width, 2 * end + 2);
+    const size_t rowBytes = static_cast<size_t>(whole.width) * 4;
+    for (int y = 0; y < out.height; ++y) {
+        const int from = y <= end ? y : whole.height - (out.height - y);
+        std::copy_n(whole.At(0, from), rowBytes, out.At(0, y));
+    }
+    return out;
+}
+
+}  // namespace
+
+Image DrawWholePiece(Piece piece, int theme, float pointScale) {
+    const Metrics m = MetricsOf(piece, pointScale);
+    return DrawShape(piece, theme, m.k, m.pad, m.w, m.h);
+}
+
+PiecePicture DrawPiece(Piece piece, int theme, float pointScale) {
+    const Metrics m = MetricsOf(piece, pointScale);
+    if (!SizeOf(piece).stretches) return {DrawShape(piece, theme, m.k, m.pad, m.w, m.h)};
+
+    // A stretching piece is alike along its middle once past its rounded corner, the reach
+    // of the shadow's blur (and its drop) and a little room: each end keeps that much. Down
+    // the middle only the fill's gradient changes, evenly, so the middle rows can go too.
+    const Look look = LookOf(piece, PaletteFor(theme), theme);
+    const float cornerRadius = std::min(look.radius * m.k, std::min(m.w, m.h) * 0.5f);
+    const float blur = look.shadow > 0 && m.pad > 0 ? std::min(look.shadow * m.k, m.pad * 0.6f) : 0.0f;
+    const int end = m.pad + static_cast<int>(std::ceil(cornerRadius + blur * 1.95f)) + 3;
+    const bool narrower = 2 * end + 2 < m.w + 2 * m.pad;
+    const bool shorter = 2 * end + 2 < m.h + 2 * m.pad;
+    if (!narrower) return {DrawShape(piece, theme, m.k, m.pad, m.w, m.h)};
+    PiecePicture picture;
+    picture.slice = end;
+    picture.image = DrawShape(piece, theme, m.k, m.pad, 2 * (end - m.pad) + 2, m.h);
+    if (shorter) {
+        picture.fullHeight = picture.image.height;
+        picture.sliceRows = end;
+        picture.image = KeepEndRows(picture.image, end);
+    }
+    return picture;
 }
 
 }  // namespace content

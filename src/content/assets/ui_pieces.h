@@ -39,11 +39,14 @@ struct PieceSize {
     bool stretches;       // a long plate: drawn narrow, its middle stretched when shown
 };
 
-// A piece's picture. A stretching piece is drawn only a little wider than its two rounded
-// ends, which keep `slice` columns each; the columns between are all alike and stretch.
+// A piece's picture. A stretching piece is stored only a little bigger than its rounded
+// corners: its ends keep `slice` columns each (and `sliceRows` rows at the top and at the
+// bottom, out of the `fullHeight` it stands for); the middle between them stretches.
 struct PiecePicture {
     Image image;
     int slice = 0;
+    int sliceRows = 0;
+    int fullHeight = 0;
 };
 
 const PieceSize& SizeOf(Piece piece);
@@ -51,5 +54,7 @@ const PieceSize& SizeOf(Piece piece);
 Vec3 PieceViewSize(Piece piece);
 std::string PieceSpriteName(Piece piece, int theme);
 PiecePicture DrawPiece(Piece piece, int theme, float pointScale);
+// The piece as it looks on screen, every pixel drawn: what a stretched picture stands for.
+Image DrawWholePiece(Piece piece, int theme, float pointScale);
 
 }  // namespace content

@@ -197,39 +197,68 @@ private:
                      {left, bottom, u0, v1, rgba});
     }
 
-    // A sliced sprite: its ends drawn at the picture's own aspect, the middle stretched to
-    // the rest of the width. Ends wider than the whole rectangle shrink together.
+    // A sliced sprite: its ends drawn at the picture's own scale, the middle stretched to
+    // the rest of the rectangle. Ends bigger than the whole rectangle shrink together.
     void SlicedRect(const Sprite& s, const Vec3& size, const Placement& p, uint32_t rgba, float fill) {
         const float w = size.x * p.worldScale.x * p.drawScale * ppu_;
         const float h = size.y * p.worldScale.y * p.drawScale * ppu_;
         if (w == 0 || h == 0 || !(fill > 0) || s.pixelWidth <= 0 || s.pixelHeight <= 0) return;
         fill = std::min(fill, 1.0f);
-        const float sign = w < 0 ? -1.0f : 1.0f;
-        const float pixelsPerSpritePixel = std::fabs(h) / static_cast<float>(s.pixelHeight);
-        float capLeft = std::max(0, s.sliceLeft) * pixelsPerSpritePixel;
-        float capRight = std::max(0, s.sliceRight) * pixelsPerSpritePixel;
-        if (capLeft + capRight > std::fabs(w)) {
-            const float shrink = std::fabs(w) / (capLeft + capRight);
-            capLeft *= shrink;
-            capRight *= shrink;
-        }
+        const int sliceLeft = std::max(0, s.sliceLeft), sliceRight = std::max(0, s.sliceRight);
+        const int sliceTop = std::max(0, s.sliceTop), sliceBottom = std::max(0, s.sliceBottom);
+        const int standsFor = s.fullHeight > 0 ? s.fullHeight : s.pixelHeight;
+        const float pixelsPerTexel = std::fabs(h) / static_cast<float>(standsFor);
+        const auto ends = [pixelsPerTexel](int first, int second, float room) {
+            float a = first * pixelsPerTexel, b = second * pixelsPerTexel;
+            if (a + b > room) {
+                const float shrink = room / (a + b);
+                a *= shrink;
+                b *= shrink;
+            }
+            return std::pair<float, float>{a, b};
+        };
+        const auto [capLeft, capRight] = ends(sliceLeft, sliceRight, std::fabs(w));
+        const auto [capTop, capBottom] = ends(sliceTop, sliceBottom, std::fabs(h));
         const float du = (s.u1 - s.u0) / static_cast<float>(s.pixelWidth);
-        const float uLeft = s.u0 + du * static_cast<float>(std::max(0, s.sliceLeft));
-        const float uRight = s.u1 - du * static_cast<float>(std::max(0, s.sliceRight));
+        const float dv = (s.v1 - s.v0) / static_cast<float>(s.pixelHeight);
+        const float signX = w < 0 ? -1.0f : 1.0f, signY = h < 0 ? -1.0f : 1.0f;
         const Vec3 c = Centre(p);
         const float left = c.x - w * 0.5f, top = c.y - h * 0.5f, bottom = c.y + h * 0.5f;
-        const float xs[4] = {left, left + sign * capLeft, left + w - sign * capRight, left + w};
-        const float us[4] = {s.u0, uLeft, uRight, s.u1};
+        const float xs[4] = {left, left + signX * capLeft, left + w - signX * capRight, left + w};
+        const float us[4] = {s.u0, s.u0 + du * sliceLeft, s.u1 - du * sliceRight, s.u1};
+
+        // Bands of rows: the whole height, or the top end, the middle and the bottom end. A
+        // middle cut down to a few rows runs between the centres of its first and last, so
+        // a gradient across it stretches evenly.
+        struct Band {
+            float y0, y1, v0, v1;
+        };
+        Band bands[3];
+        int bandCount = 0;
+        if (sliceTop == 0 && sliceBottom == 0) {
+            bands[bandCount++] = {top, bottom, s.v0, s.v1};
+        } else {
+            const float yTop = top + signY * capTop, yBottom = bottom - signY * capBottom;
+            const float vTop = s.v0 + dv * sliceTop, vBottom = s.v1 - dv * sliceBottom;
+            bands[bandCount++] = {top, yTop, s.v0, vTop};
+            bands[bandCount++] = {yTop, yBottom, vTop + dv * 0.5f, vBottom - dv * 0.5f};
+            bands[bandCount++] = {yBottom, bottom, vBottom, s.v1};
+        }
+
         // The fill keeps the part up to this distance from the left end.
         const float keep = std::fabs(w) * fill;
-        for (int i = 0; i < 3; ++i) {
-            const float from = std::fabs(xs[i] - left), to = std::fabs(xs[i + 1] - left);
-            if (to <= from || from >= keep) continue;
-            const float cut = std::min(to, keep);
-            const float x1 = left + sign * cut;
-            const float u1 = us[i] + (us[i + 1] - us[i]) * (cut - from) / (to - from);
-            out_.AddQuad(s.texture, {xs[i], top, us[i], s.v0, rgba}, {x1, top, u1, s.v0, rgba},
-                         {x1, bottom, u1, s.v1, rgba}, {xs[i], bottom, us[i], s.v1, rgba});
+        for (int b = 0; b < bandCount; ++b) {
+            const Band& band = bands[b];
+            if (band.y0 == band.y1) continue;
+            for (int i = 0; i < 3; ++i) {
+                const float from = std::fabs(xs[i] - left), to = std::fabs(xs[i + 1] - left);
+                if (to <= from || from >= keep) continue;
+                const float cut = std::min(to, keep);
+                const float x1 = left + signX * cut;
+                const float u1 = us[i] + (us[i + 1] - us[i]) * (cut - from) / (to - from);
+                out_.AddQuad(s.texture, {xs[i], band.y0, us[i], band.v0, rgba}, {x1, band.y0, u1, band.v0, rgba},
+                             {x1, band.y1, u1, band.v1, rgba}, {xs[i], band.y1, us[i], band.v1, rgba});
+            }
         }
     }
 

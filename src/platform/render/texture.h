@@ -27,12 +27,18 @@ struct Sprite {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v downwards, as in the image
     int pixelWidth = 0;
     int pixelHeight = 0;
-    // Columns at the left and right ends that keep their shape when the sprite is drawn
-    // wider than its picture (rounded ends); the columns between them stretch. A long
-    // panel is then stored a little wider than its two ends. Zero: the whole picture stretches.
+    // Columns at the left and right ends, and rows at the top and bottom, that keep their
+    // shape when the sprite is drawn bigger than its picture (rounded corners); the middle
+    // stretches. A panel is then stored a little bigger than its corners. Zero: the whole
+    // picture stretches.
     int sliceLeft = 0;
     int sliceRight = 0;
-    bool Sliced() const { return sliceLeft > 0 || sliceRight > 0; }
+    int sliceTop = 0;
+    int sliceBottom = 0;
+    // The height in pixels the picture stands for when its middle rows were cut out (0:
+    // its own): the ends are drawn at the scale of that height to the drawn one.
+    int fullHeight = 0;
+    bool Sliced() const { return sliceLeft > 0 || sliceRight > 0 || sliceTop > 0 || sliceBottom > 0; }
 };
 
 class TextureRegistry {

@@ -1,5 +1,5 @@
-// The HUD's plates and panels: a stretching piece is stored narrow and shown wide, which
-// only looks right if the columns it stretches are all alike.
+// The HUD's plates and panels: a stretching piece is stored small and shown big, which
+// only looks right if stretching it gives back the whole piece.
 
 #include <gtest/gtest.h>
 
@@ -17,39 +17,69 @@ int Pixels(float points, float pad, float scale) {
     return static_cast<int>(std::lround(points * scale)) + 2 * static_cast<int>(std::lround(pad * scale));
 }
 
-// Largest difference of one channel between two columns of a picture.
-int ColumnDifference(const Image& image, int a, int b) {
+// The stored picture stretched back to the whole piece's size the way the renderer does:
+// ends as they are, middle columns repeated, middle rows blended evenly.
+int WorstDifferenceStretched(const content::PiecePicture& picture, const Image& whole) {
+    const Image& image = picture.image;
+    const int rows = picture.sliceRows;
     int worst = 0;
-    for (int y = 0; y < image.height; ++y)
-        for (int c = 0; c < 4; ++c)
-            worst = std::max(worst, std::abs(int{image.At(a, y)[c]} - int{image.At(b, y)[c]}));
+    for (int y = 0; y < whole.height; ++y) {
+        int rowA = y, rowB = y;
+        float t = 0;
+        if (rows > 0 && y >= rows && y < whole.height - rows) {
+            rowA = rows;
+            rowB = rows + 1;
+            t = static_cast<float>(y - rows) / static_cast<float>(whole.height - 2 * rows - 1);
+        } else if (rows > 0 && y >= whole.height - rows) {
+            rowA = rowB = image.height - (whole.height - y);
+        }
+        for (int x = 0; x < whole.width; ++x) {
+            int column = x;
+            if (x >= picture.slice && x < whole.width - picture.slice) column = picture.slice;
+            else if (x >= whole.width - picture.slice) column = image.width - (whole.width - x);
+            for (int c = 0; c < 4; ++c) {
+                const float a = image.At(column, rowA)[c], b = image.At(column, rowB)[c];
+                const int stretched = static_cast<int>(std::lround(a + (b - a) * t));
+                worst = std::max(worst, std::abs(stretched - int{whole.At(x, y)[c]}));
+            }
+        }
+    }
     return worst;
 }
 
-TEST(UiPieces, StretchingPiecesAreStoredNarrowWithAlikeMiddleColumns) {
+TEST(UiPieces, StretchingPiecesAreStoredSmallAndStretchBackToTheWholePiece) {
     for (int p = 0; p < static_cast<int>(Piece::Count); ++p) {
         const auto piece = static_cast<Piece>(p);
         const content::PieceSize& size = content::SizeOf(piece);
         if (!size.stretches) continue;
         for (int theme = 0; theme < 2; ++theme) {
             for (float scale : {1.0f, 1.667f, 2.0f}) {
-                const content::PiecePicture picture = content::DrawPiece(piece, theme, scale);
-                const Image& image = picture.image;
-                const int fullWidth = Pixels(size.width, size.pad, scale);
                 SCOPED_TRACE(std::string(size.name) + " theme " + std::to_string(theme) + " scale " +
                              std::to_string(scale));
+                const content::PiecePicture picture = content::DrawPiece(piece, theme, scale);
+                const Image whole = content::DrawWholePiece(piece, theme, scale);
+                ASSERT_EQ(whole.width, Pixels(size.width, size.pad, scale));
+                ASSERT_EQ(whole.height, Pixels(size.height, size.pad, scale));
                 ASSERT_GT(picture.slice, 0);
-                EXPECT_LT(image.width, fullWidth / 2);
-                EXPECT_EQ(image.height, Pixels(size.height, size.pad, scale));
-                ASSERT_EQ(image.width, 2 * picture.slice + 2);
-                // The stretched columns, and the last few of each end, are one column repeated.
-                const int middle = picture.slice;
-                for (int x = middle - 3; x <= middle + 4; ++x) EXPECT_LE(ColumnDifference(image, middle, x), 1) << x;
-                // The ends are mirror images: the shadow falls straight down.
-                EXPECT_LE(ColumnDifference(image, 0, image.width - 1), 1);
-                EXPECT_LE(ColumnDifference(image, picture.slice / 2, image.width - 1 - picture.slice / 2), 1);
+                EXPECT_EQ(picture.image.width, 2 * picture.slice + 2);
+                EXPECT_LT(picture.image.width, whole.width / 2);
+                if (picture.sliceRows > 0) {
+                    EXPECT_EQ(picture.fullHeight, whole.height);
+                    EXPECT_EQ(picture.image.height, 2 * picture.sliceRows + 2);
+                } else {
+                    EXPECT_EQ(picture.image.height, whole.height);
+                }
+                EXPECT_LE(WorstDifferenceStretched(picture, whole), 2);
             }
         }
+    }
+}
+
+TEST(UiPieces, PanelsLoseTheirMiddleRowsToo) {
+    for (Piece piece : {Piece::DialogPanel, Piece::OptionsPanel, Piece::ThemesPanel, Piece::LoadingPanel}) {
+        const content::PiecePicture picture = content::DrawPiece(piece, 0, 1.667f);
+        EXPECT_GT(picture.sliceRows, 0) << content::SizeOf(piece).name;
+        EXPECT_LT(picture.image.height, picture.fullHeight / 2) << content::SizeOf(piece).name;
     }
 }
 

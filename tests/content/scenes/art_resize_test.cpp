@@ -41,7 +41,7 @@ TEST_F(ArtResizeTest, CardsAreDrawnAtTheirSizeOnScreen) {
     }
 }
 
-TEST_F(ArtResizeTest, PanelsAreStoredNarrowAndBackgroundsAtHalfTheScreen) {
+TEST_F(ArtResizeTest, PanelsAreStoredSmallAndBackgroundsAtHalfTheScreen) {
     GameSession s;
     ASSERT_TRUE(s.StartDealtGame());
     for (int theme = 0; theme < 2; ++theme) {
@@ -49,6 +49,8 @@ TEST_F(ArtResizeTest, PanelsAreStoredNarrowAndBackgroundsAtHalfTheScreen) {
         ASSERT_NE(panel->texture, 0u);
         EXPECT_TRUE(panel->Sliced());
         EXPECT_EQ(panel->pixelWidth, panel->sliceLeft + panel->sliceRight + 2);
+        EXPECT_EQ(panel->pixelHeight, panel->sliceTop + panel->sliceBottom + 2);
+        EXPECT_GT(panel->fullHeight, 2 * panel->pixelHeight);
         EXPECT_FALSE(content::ArtSprite(content::PieceSpriteName(content::Piece::Button, theme))->Sliced());
         const Sprite* background = content::ArtSprite(content::BackgroundSpriteName(false, theme));
         EXPECT_NEAR(background->pixelWidth, s.engine.ScreenWidth() / 2, 1);

@@ -289,6 +289,38 @@ TEST_F(BuildDrawListTest, SlicedSpriteKeepsItsEndsAndStretchesTheMiddle) {
     }
 }
 
+TEST_F(BuildDrawListTest, ASpriteSlicedBothWaysDrawsNineQuadsWithItsMiddleRowsStretchedEvenly) {
+    // A 20x12 picture standing for 20x40: 5 pixel corners, the middle cut to rows 5 and 6.
+    const uint32_t atlas = engine.Textures().Create(Image(20, 12));
+    Sprite sprite{"panel", atlas, 0, 0, 1, 1, 20, 12};
+    sprite.sliceLeft = sprite.sliceRight = sprite.sliceTop = sprite.sliceBottom = 5;
+    sprite.fullHeight = 40;
+    ImageView* panel = Rect("panel", nullptr, {}, {6, 4}, Color::White());
+    panel->SetSprite(&sprite);
+    const struct {
+        float height;
+        float ys[4];
+    } cases[] = {{4, {30, 35, 65, 70}}, {8, {10, 20, 80, 90}}};
+    const float vs[6] = {0, 5 / 12.0f, 5.5f / 12, 6.5f / 12, 7 / 12.0f, 1};
+    for (const auto& c : cases) {
+        panel->size = {6, c.height, 0};
+        BuildDrawList(engine, list);
+        ASSERT_EQ(list.QuadCount(), 9u) << c.height;
+        const float cap = 5 * c.height / 4;  // corners grow with the drawn size
+        for (int band = 0; band < 3; ++band) {
+            for (int column = 0; column < 3; ++column) {
+                const DrawVertex* v = &list.vertices[(band * 3 + column) * 4];
+                EXPECT_NEAR(v[0].y, c.ys[band], 1e-3) << c.height << " band " << band;
+                EXPECT_NEAR(v[2].y, c.ys[band + 1], 1e-3) << c.height << " band " << band;
+                EXPECT_NEAR(v[0].v, vs[band * 2], 1e-5) << c.height << " band " << band;
+                EXPECT_NEAR(v[2].v, vs[band * 2 + 1], 1e-5) << c.height << " band " << band;
+                const float lefts[3] = {50 - 30, 50 - 30 + cap, 50 + 30 - cap};
+                EXPECT_NEAR(v[0].x, lefts[column], 1e-3) << c.height << " column " << column;
+            }
+        }
+    }
+}
+
 TEST_F(BuildDrawListTest, MeshViewShowsItsMaterialAndNothingWithoutOne) {
     const uint32_t felt = engine.Textures().Create(Image(4, 4));
     Material material{"felt", felt};
