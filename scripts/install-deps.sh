@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config
+  g++ cmake make pkg-config ccache
   libsdl2-dev libsdl2-mixer-dev
   nlohmann-json3-dev libstb-dev libcli11-dev
   fonts-dejavu-core

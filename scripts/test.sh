@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+# Paths relative to the checkout, so another clone of the same sources hits the cache.
+export CCACHE_BASEDIR="$PWD"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ "${QUORVANE_SANITIZE:-0}" = "1" ]; then
