@@ -12,7 +12,9 @@
 
 #include "app/command_line.h"
 #include "app/game_setup.h"
+#include "app/game_start.h"
 #include "app/screenshot_run.h"
+#include "content/keys/key_commands.h"
 #include "content/assets/game_art.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -21,7 +23,6 @@
 #ifdef QUORVANE_HAVE_SDL
 #include "app/measure_run.h"
 #include "backends/sdl/desktop_run.h"
-#include "backends/sdl/keyboard_commands.h"
 #endif
 
 namespace {
@@ -46,9 +47,12 @@ int Play(const AppOptions& options) {
     desktop.window.fullscreen = options.fullscreen;
     desktop.window.softwareRenderer = options.softwareRenderer;
     desktop.mute = options.mute;
-    desktop.content.seed = SeedDeal(engine, options);
-    if (!options.measure.empty()) return RunMeasurement(engine, options, desktop, kProgramStart);
-    return RunDesktop(engine, desktop);
+    GameContentOptions content;
+    content.seed = SeedDeal(engine, options);
+    content.silent = options.mute;
+    const AppHooks game = GameHooks(content);
+    if (!options.measure.empty()) return RunMeasurement(engine, options, desktop, game, kProgramStart);
+    return RunDesktop(engine, desktop, game);
 }
 const char* KeysHelp() { return KeyboardHelp(); }
 #else

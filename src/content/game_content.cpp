@@ -3,6 +3,7 @@
 #include "content/assets/game_art.h"
 #include "content/assets/game_sounds.h"
 #include "content/components/screen_fit.h"
+#include "content/keys/key_commands.h"
 #include "content/scenes/camera_fit.h"
 #include "content/scenes/playing_scene.h"
 #include "content/scenes/scene_names.h"
@@ -18,6 +19,7 @@ void InstallGameContent(Engine& engine, const GameContentOptions& options) {
     content::FitCameras(engine);
     content::StartSoundSynthesis(options.silent);
     content::InstallArt(engine);
+    InstallKeyCommands(engine);
     engine.Scenes().Register(content::kStartupScene, [] { content::BuildStartupScene(); });
     engine.Scenes().Register(Contains::GamePlayScene, [] { content::BuildPlayingScreen(Engine::Get()); });
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The game's content: the art drawn at start-up, the synthesised sounds and music, and the
-// scenes (the start-up scene and "PlayingScreen"). A backend installs it into an engine and
-// starts the game; it tells the content when the screen size changes.
+// The game's content: the art drawn at start-up, the synthesised sounds and music, the
+// scenes (the start-up scene and "PlayingScreen") and what the keys do. The app installs
+// it into an engine and starts the game (the same for every backend); the backend tells it
+// when the screen size changes.
 
 #include <cstdint>
 #include <string>
@@ -13,7 +14,8 @@ struct GameContentOptions {
     bool silent = false;   // skip synthesising sound and music (tests, screenshots)
 };
 
-// Draws the art at the current screen size, synthesises the audio, registers the scenes.
+// Draws the art at the current screen size, synthesises the audio, registers the scenes
+// and the key commands.
 void InstallGameContent(Engine& engine, const GameContentOptions& options = {});
 // Opens the start-up scene; from there the loading screen brings up "PlayingScreen".
 void StartGame(Engine& engine);

@@ -115,6 +115,7 @@ void Engine::Step(float deltaTime) {
     calls_.SetNow(time_.time);
 
     input_->ProcessEvents();
+    keys_.ProcessEvents();
     scenes_->Advance();
     RunStarts();
 
@@ -161,7 +162,7 @@ void Engine::DispatchFrameCalls(int kind) {
 }
 
 double Engine::NextWorkIn() const {
-    if (input_->HasPendingEvents() || !startQueue_.empty() || tweens_.ActiveCount() > 0 || !destroyQueue_.empty())
+    if (input_->HasPendingEvents() || keys_.HasPendingEvents() || !startQueue_.empty() || tweens_.ActiveCount() > 0 || !destroyQueue_.empty())
         return 0;
     double next = -1;
     auto consider = [&next](double due) {

@@ -1,7 +1,7 @@
 #pragma once
 // Engine: the scene graph's owner and the frame loop.
 //
-// One frame, in this order: input events; Start of newly enabled components; fixed-step
+// One frame, in this order: input events (the pointer's, then key presses); Start of newly enabled components; fixed-step
 // and per-frame calls; timed routines; tweens and their completions; scheduled calls;
 // after-frame calls; deferred destruction. A backend (or a test) calls Step with the frame
 // time and then draws the draw list. Game code reaches the engine through Engine::Get().
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_input.h"
 #include "platform/object.h"
 #include "platform/random.h"
 #include "platform/scheduled_call.h"
@@ -55,6 +56,7 @@ public:
     Random& Rng() { return random_; }
     const FrameTime& Time() const { return time_; }
     PointerInput& Input() { return *input_; }
+    KeyInput& Keys() { return keys_; }
     SceneLoader& Scenes() { return *scenes_; }
     TextureRegistry& Textures() { return *textures_; }
     Camera& WorldCamera() { return *worldCamera_; }
@@ -138,6 +140,7 @@ private:
     CallScheduler calls_;
     Random random_;
     std::unique_ptr<PointerInput> input_;
+    KeyInput keys_;
     std::unique_ptr<SceneLoader> scenes_;
     std::unique_ptr<TextureRegistry> textures_;
     std::unique_ptr<Camera> worldCamera_;

@@ -70,6 +70,10 @@ void DrawList::AddQuad(uint32_t texture, const DrawVertex& topLeft, const DrawVe
     commands.push_back(cmd);
 }
 
+float BlurRadiusPixels(float strength, int frameWidth, int frameHeight) {
+    return std::clamp(strength, 0.0f, 1.0f) * static_cast<float>(std::min(frameWidth, frameHeight)) / 40.0f;
+}
+
 void DrawList::AddBlur(float strength) {
     if (!(strength > 0)) return;  // nothing to blur
     DrawCommand cmd;

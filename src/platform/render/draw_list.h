@@ -23,8 +23,12 @@ struct DrawCommand {
     uint32_t texture = 0;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
-    float blurStrength = 0;  // for BlurBackdrop: 0..1
+    float blurStrength = 0;  // for BlurBackdrop: 0..1, see BlurRadiusPixels
 };
+
+// How far a backdrop blur of a strength (0..1) spreads, in pixels, on a frame of this size:
+// full strength is about a fortieth of the short side. Every backend blurs by this.
+float BlurRadiusPixels(float strength, int frameWidth, int frameHeight);
 
 struct DrawList {
     Color clearColor{0, 0, 0, 1};
