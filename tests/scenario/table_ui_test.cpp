@@ -219,7 +219,7 @@ TEST_F(TableUiTest, SoundfulRunSynthesisesEveryClipAndPlaysThem) {
     s.Seconds(0.5f);
     EXPECT_EQ(sound->MusicPlayer->clip, sound->musicLibrary[Enums::MusicIndex::StartMusic]);
     EXPECT_TRUE(sound->MusicPlayer->IsPlaying());
-    auto& audio = static_cast<HeadlessAudioDevice&>(s.engine.Audio());
+    AudioRecorder& audio = *s.audio;
     const int presses = audio.OneShotCount("Press");
     s.TapNamed("EasyButton");
     EXPECT_EQ(audio.OneShotCount("Press"), presses + 1);

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <memory>
 
-#include "backends/sdl/desktop_loop.h"
+#include "backends/common/frame_loop.h"
 #include "backends/sdl/mixer_audio_device.h"
 #include "backends/sdl/sdl_desktop.h"
-#include "backends/sdl/silent_audio_device.h"
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -89,7 +89,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     }
     desktop->onScreenResized = [](Engine& e) { OnScreenResized(e); };
 
-    DesktopLoop loop(engine, *desktop, desktop->Window().RefreshSeconds());
+    FrameLoop loop(engine, *desktop, desktop->Window().RefreshSeconds());
     while (loop.RunOnce())
         if (options.afterPass && !options.afterPass(loop, *desktop)) break;
 

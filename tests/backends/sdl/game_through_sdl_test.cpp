@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "backends/sdl/sdl_desktop.h"
-#include "backends/sdl/silent_audio_device.h"
+#include "platform/audio/audio.h"
 #include "cards/card_behaviour.h"
 #include "content/game_content.h"
 #include "core/contains.h"
