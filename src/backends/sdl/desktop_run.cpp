@@ -1,5 +1,7 @@
 #include "backends/sdl/desktop_run.h"
 
+#include "backends/sdl/window_identity.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -49,6 +51,7 @@ private:
 
 int RunDesktop(Engine& engine, const DesktopOptions& options, const AppHooks& app) {
     SDL_SetHint(SDL_HINT_APP_NAME, "Quorvane");
+    SetWindowClassName(options.window.className);
     // Mouse events must not come again as touches: the pointer would see each press twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // A card game need not keep the screen awake: the screen saver may run.

@@ -58,7 +58,17 @@ public:
     // Returns true when the game ended (won or lost).
     bool PlayByHints(int maxActions);
 
+    // One action of PlayByHints, once nothing flies. Where the hint is silent, a king that
+    // can go to an empty pile goes there before the stock is turned, as a player sees it.
+    enum class HintStep { Moved, TurnedStock, Ended, Stuck };
+    HintStep FollowHint();
+    // Drags the waste's top king, or a face-up king lying on other cards, onto the first
+    // empty pile. False when there is no such king or no empty pile.
+    bool MoveKingToEmptyPile();
+
 private:
+    HintStep Settled(HintStep step);
+
     Engine& engine_;
     HeadlessBackend backend_;  // frames run through the shared loop, as they ship
     float frame_;
