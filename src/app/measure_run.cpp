@@ -110,7 +110,7 @@ public:
     bool AfterPass(FrameLoop& loop, SdlDesktop& desktop) {
         if (!launched_) {
             if (!watcher_.Advance(engine_)) return true;
-            flights_ = SceneNode::Create("card flights")->AddComponent<CardFlights>();
+            flights_ = SceneNode::Create(engine_, "card flights")->AddComponent<CardFlights>();
             launched_ = true;
             return true;
         }

@@ -20,8 +20,9 @@ void InstallGameContent(Engine& engine, const GameContentOptions& options) {
     content::StartSoundSynthesis(options.silent);
     content::InstallArt(engine);
     InstallKeyCommands(engine);
-    engine.Scenes().Register(content::kStartupScene, [] { content::BuildStartupScene(); });
-    engine.Scenes().Register(Contains::GamePlayScene, [] { content::BuildPlayingScreen(Engine::Get()); });
+    // The engine outlives its scene loader, so the builders may hold on to it.
+    engine.Scenes().Register(content::kStartupScene, [&engine] { content::BuildStartupScene(engine); });
+    engine.Scenes().Register(Contains::GamePlayScene, [&engine] { content::BuildPlayingScreen(engine); });
 }
 
 void StartGame(Engine& engine) { engine.Scenes().LoadScene(content::kStartupScene); }

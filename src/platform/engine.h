@@ -4,7 +4,8 @@
 // One frame, in this order: input events (the pointer's, then key presses); Start of newly enabled components; fixed-step
 // and per-frame calls; timed routines; tweens and their completions; scheduled calls;
 // after-frame calls; deferred destruction. A backend (or a test) calls Step with the frame
-// time and then draws the draw list. Game code reaches the engine through Engine::Get().
+// time and then draws the draw list. Nodes and components know their engine
+// (GetEngine()); Engine::Get() is the game's managers' way in.
 
 #include <cstdint>
 #include <functional>
@@ -43,7 +44,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine of this program (the most recently created one that is still alive).
+    // The most recently created engine that is still alive, whatever order engines are
+    // destroyed in; Exists() is false once none is.
     static Engine& Get();
     static bool Exists();
 
@@ -94,7 +96,6 @@ public:
     private:
         Engine& engine_;
     };
-    bool IsBuilding() const { return buildDepth_ > 0; }
 
     // Runs fn; anything it throws is logged at error level with its message. Returns false
     // when it threw. Every lifecycle step, routine, callback and input handler runs so.
@@ -123,8 +124,10 @@ private:
     void DestroyComponentNow(SceneComponent* component);
     void SetLive(SceneComponent* component, bool live);
 
-    static Engine* current_;
-    Engine* previous_ = nullptr;
+    // The live engines, oldest to newest, linked through themselves; newest_ is Get()'s.
+    static Engine* newest_;
+    Engine* older_ = nullptr;
+    Engine* newer_ = nullptr;
 
     std::vector<std::unique_ptr<SceneNode>> roots_;
     std::vector<Ref<SceneComponent>> startQueue_;

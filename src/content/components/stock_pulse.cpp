@@ -34,7 +34,7 @@ void StockPulse::OnUpdate() {
     static const int hash = AnimationController::StringToHash("IsActiveAnimation");
     AnimationController* c = controller.Get();
     const bool on = c && c->GetBool(hash);
-    const float dt = Engine::Get().Time().deltaTime;
+    const float dt = GetEngine().Time().deltaTime;
     if (!on && level_ == 0) return;
     level_ = on ? std::min(1.0f, level_ + dt * kEasePerSecond) : std::max(0.0f, level_ - dt * kEasePerSecond);
     phase_ = on ? std::fmod(phase_ + dt / period, 1.0f) : phase_;

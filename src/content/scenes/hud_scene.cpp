@@ -296,7 +296,7 @@ void BuildBanner(SceneNode* hudRoot, HudSystem* hud) {
 
 HudParts BuildHud(HudSystem* hud, GamePlay* play) {
     HudParts parts;
-    parts.root = SceneNode::Create(kHudRoot);
+    parts.root = SceneNode::Create(hud->GetEngine(), kHudRoot);
     parts.root->renderSpace = RenderSpace::Screen;
 
     SceneNode* playing = MakeNode("Playing", parts.root);
