@@ -17,7 +17,6 @@
 #include "app/screenshot_run.h"
 #include "content/art/app_icon.h"
 #include "content/keys/key_commands.h"
-#include "content/assets/game_art.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
@@ -36,8 +35,6 @@ const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_
 #ifdef QUORVANE_HAVE_SDL
 int Play(const AppOptions& options) {
     Engine engine;
-    // The one engine of the program: no second copy of the art for another one.
-    content::KeepArtForNewEngines(false);
     // Measurements run on settings of their own, as screenshots do, and leave the player's be.
     if (options.measure.empty())
         engine.SetPreferences(std::make_unique<FilePreferenceStore>(FilePreferenceStore::DefaultPath()));

@@ -17,8 +17,8 @@ void InstallGameContent(Engine& engine, const GameContentOptions& options) {
     if (options.seed != 0) engine.Rng().Seed(options.seed);
     // The art is drawn at the size the framed table needs.
     content::FitCameras(engine);
-    content::StartSoundSynthesis(options.silent);
-    content::InstallArt(engine);
+    content::StartSoundSynthesis(engine, options.silent);
+    content::InstallArt(engine, options.artShelf);
     InstallKeyCommands(engine);
     // The engine outlives its scene loader, so the builders may hold on to it.
     engine.Scenes().Register(content::kStartupScene, [&engine] { content::BuildStartupScene(engine); });

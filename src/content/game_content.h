@@ -5,13 +5,20 @@
 // when the screen size changes.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class Engine;
+namespace content {
+class ArtShelf;
+}
 
 struct GameContentOptions {
     uint64_t seed = 0;     // 0: seeded from the clock by the app; tests give a fixed seed
     bool silent = false;   // skip synthesising sound and music (tests, screenshots)
+    // Pictures drawn for other engines of the program, lent to this one (the tests share
+    // one shelf); null: the pictures are drawn for this engine and live in its registry.
+    std::shared_ptr<content::ArtShelf> artShelf;
 };
 
 // Draws the art at the current screen size, synthesises the audio, registers the scenes

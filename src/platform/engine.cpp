@@ -64,6 +64,8 @@ Engine::~Engine() {
     FlushDestroyed();
     roots_.clear();
     calls_.Clear();
+    // After the scene: its images point at the pictures the assets hold.
+    assets_.reset();
     if (older_) older_->newer_ = newer_;
     if (newer_) newer_->older_ = older_;
     if (newest_ == this) newest_ = older_;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine_assets.h"
 #include "platform/key_input.h"
 #include "platform/object.h"
 #include "platform/random.h"
@@ -70,6 +71,9 @@ public:
     void SetAudio(std::unique_ptr<AudioDevice> device);
     AdService& Ads() { return *ads_; }
     void SetAds(std::unique_ptr<AdService> ads);
+    // The content's assets for this engine; null until the content installs them.
+    EngineAssets* Assets() const { return assets_.get(); }
+    void SetAssets(std::unique_ptr<EngineAssets> assets) { assets_ = std::move(assets); }
 
     // The screen in pixels; the backend reports it (and every change of it).
     void SetScreenSize(int width, int height);
@@ -151,6 +155,7 @@ private:
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<AdService> ads_;
+    std::unique_ptr<EngineAssets> assets_;
     int screenWidth_ = 1280;
     int screenHeight_ = 800;
 };

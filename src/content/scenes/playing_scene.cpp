@@ -97,12 +97,12 @@ SceneNode* BuildHintGhost(HintCardsManager* hint) {
 void BuildPlayingScreen(Engine& engine) {
     // The pictures and clips drawn in the background since start-up are needed now.
     FinishArt(engine);
-    const GameSounds& clips = FinishSounds();
+    const GameSounds& clips = FinishSounds(engine);
 
     Persistent<UpdateSystem>(engine, "UpdateSystem");
     Persistent<PoolSystem>(engine, "PoolSystem");
     auto* data = Persistent<DataSystem>(engine, "DataSystem");
-    data->cardStyle = {MakeCardStyle(0), MakeCardStyle(1)};
+    data->cardStyle = {MakeCardStyle(engine, 0), MakeCardStyle(engine, 1)};
     data->cardTemplate = CardTemplate();
     // Before GamePlay in tree order: it builds the deck on its first frame.
     Persistent<GameManager>(engine, "GameManager");
