@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/components/win_celebration.h"
 #include "content/scenes/game_session.h"
 #include "core/contains.h"
 #include "platform/audio/audio.h"
 #include "platform/scene_node.h"
+#include "platform/ui/image_view.h"
 #include "play/game_play.h"
 #include "ui/dialog_options.h"
 #include "ui/hud_system.h"
@@ -61,9 +63,20 @@ TEST_F(WinCelebrationTest, AWinRainsConfettiUnderTheBannerForAFewSeconds) {
     std::vector<float> heights;
     for (SceneNode* piece : pieces) heights.push_back(piece->LocalPosition().y);
     s.Seconds(0.5f);
-    int fell = 0;
-    for (size_t i = 0; i < pieces.size(); ++i) fell += pieces[i]->LocalPosition().y < heights[i];
+    int fell = 0, seen = 0;
+    const Vec3 panel = celebration->hiddenBehind;
+    ASSERT_GT(panel.x, 0.0f);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        fell += pieces[i]->LocalPosition().y < heights[i];
+        const ImageView* view = pieces[i]->GetComponent<ImageView>();
+        const Vec3 at = pieces[i]->LocalPosition();
+        seen += view->color.a > 0;
+        // Wholly behind the banner's panel: not drawn, so nothing shows through it.
+        if (std::fabs(at.x) + view->size.x * 0.5f < panel.x - 2 && std::fabs(at.y) + view->size.y * 0.5f < panel.y - 2)
+            EXPECT_EQ(view->color.a, 0.0f) << "piece " << i;
+    }
     EXPECT_GT(fell, WinCelebration::kPieces / 2);
+    EXPECT_GT(seen, WinCelebration::kPieces / 3);
 
     // It ends by itself, well before the restart is allowed, and leaves the banner up.
     ASSERT_TRUE(s.RunUntil([&] { return !Shown(s); }, WinCelebration::kSeconds));

@@ -120,7 +120,9 @@ void WinCelebration::Place(float seconds) {
         // Turning over as it falls: the piece narrows and widens.
         const float turn = std::fabs(std::cos(p.phase + t * p.flutterRate));
         view->size = {std::max(1.0f, p.width * turn), p.height, 0};
-        view->color.a = fade;
+        const bool behindPanel = std::fabs(x) + p.width * 0.5f < hiddenBehind.x &&
+                                 std::fabs(y) + p.height * 0.5f < hiddenBehind.y;
+        view->color.a = behindPanel ? 0.0f : fade;
     }
 }
 

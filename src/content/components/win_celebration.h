@@ -8,6 +8,7 @@
 
 #include "platform/object.h"
 #include "platform/render/image.h"
+#include "platform/vec3.h"
 #include "platform/scene_component.h"
 
 class ImageView;
@@ -23,6 +24,9 @@ public:
     static constexpr float kSkipSeconds = 0.25f;
 
     const SoundClip* sparkle = nullptr;
+    // Half the size of the banner's panel, centred on this node: a piece wholly behind it
+    // is not drawn, so none shows through the panel's faint translucency.
+    Vec3 hiddenBehind;
 
     // Makes the pieces under this node (once, at build).
     void Build();

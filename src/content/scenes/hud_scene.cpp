@@ -268,6 +268,8 @@ WinCelebration* BuildCelebration(SceneNode* banner, SceneNode* veil) {
     node->SetActive(false);  // before its component: it plays each time it is switched on
     auto* celebration = node->AddComponent<WinCelebration>();
     celebration->sparkle = &FinishSounds().sparkle;
+    const PieceSize& panel = SizeOf(Piece::BannerPanel);
+    celebration->hiddenBehind = {panel.width * 0.5f, panel.height * 0.5f, 0};
     celebration->Build();
     Ref<WinCelebration> ref = celebration;
     veil->GetComponent<HudButton>()->onClick = [ref] {
