@@ -186,6 +186,16 @@ TEST_F(TableUiTest, HandSwitchInTheOptionsLaysTheTableOutForTheOtherHand) {
     EXPECT_EQ(HidenCardsManager::Instance()->cardsUsingLock.back()->Node()->Position().x,
               HidenCardsManager::Instance()->cardsUsingLock.back()->targetPositionCards.x);
     EXPECT_GT(HidenCardsManager::Instance()->cardsUsingLock.front()->Node()->Position().x, 0.0f);
+    // The piles keep their order: the one-card pile on the left, the seven-card pile on the right.
+    PlayingCardsManager* tableau = PlayingCardsManager::Instance();
+    float lastX = -1e9f;
+    for (int k = 0; k < 7; ++k) {
+        const std::vector<CardBehaviour*>& pile = *tableau->Pile(static_cast<Enums::CardPlayingEnums>(k));
+        ASSERT_EQ(pile.size(), static_cast<size_t>(k + 1));
+        const float x = pile.back()->Node()->Position().x;
+        EXPECT_GT(x, lastX) << "pile " << k + 1;
+        lastX = x;
+    }
 }
 
 TEST_F(TableUiTest, SettingsMenuSlidesUpAndAwayAndItsSwitchesWork) {
@@ -269,7 +279,7 @@ TEST_F(TableUiTest, SoundfulRunSynthesisesEveryClipAndPlaysThem) {
     s.Seconds(0.5f);
     EXPECT_EQ(sound->MusicPlayer->clip, sound->musicLibrary[Enums::MusicIndex::StartMusic]);
     EXPECT_TRUE(sound->MusicPlayer->IsPlaying());
-    auto& audio = static_cast<HeadlessAudioDevice&>(s.engine.Audio());
+    AudioRecorder& audio = *s.audio;
     const int presses = audio.OneShotCount("Press");
     s.TapNamed("EasyButton");
     EXPECT_EQ(audio.OneShotCount("Press"), presses + 1);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "backends/sdl/sdl_desktop.h"
-#include "backends/sdl/silent_audio_device.h"
+#include "platform/audio/audio.h"
 #include "cards/card_behaviour.h"
 #include "content/game_content.h"
 #include "core/contains.h"
@@ -132,6 +132,17 @@ protected:
             e.button.x = static_cast<int>(std::lround(at.x));
             e.button.y = static_cast<int>(std::lround(at.y));
         }
+        Push(e);
+        Frame();
+    }
+    // A finger of a touch screen, at window pixels (SDL reports fractions of the window).
+    void Touch(Uint32 type, const Vec3& at) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = 1;
+        e.tfinger.x = at.x / static_cast<float>(engine->ScreenWidth());
+        e.tfinger.y = at.y / static_cast<float>(engine->ScreenHeight());
         Push(e);
         Frame();
     }
@@ -320,6 +331,57 @@ TEST_F(GameThroughSdlTest, DraggingACardOntoAPileThatTakesItMovesIt) {
     EXPECT_EQ(TableauSize(move.from), from - 1);
     EXPECT_EQ(TableauSize(move.toTableau), to + 1);
     EXPECT_TRUE(PlayingCardsManager::Instance()->IsExistsThisCard(move.card, TableauPile(move.toTableau)));
+}
+
+// Pressed a little off the card's centre, as a finger takes hold of a card.
+const Vec3 kGrip{9, 14, 0};
+
+Vec3 Rounded(const Vec3& v) { return Vec3(std::round(v.x), std::round(v.y), 0); }
+
+TEST_F(GameThroughSdlTest, AFlickInOneMovementDropsTheCardWhereThePointerLetsGo) {
+    const Move move = StartWithAMove([](const Move& m) { return m.toTableau >= 0; });
+    if (!move.card) return;
+    const size_t from = TableauSize(move.from), to = TableauSize(move.toTableau);
+    const Vec3 target = PlayingCardsManager::Instance()->GetLastPositionInHolder(TableauPile(move.toTableau));
+    Mouse(SDL_MOUSEBUTTONDOWN, Pixel(move.card->Node()->Position()) + kGrip);
+    Mouse(SDL_MOUSEMOTION, Pixel(target) + kGrip);  // one movement the whole way
+    Mouse(SDL_MOUSEBUTTONUP, Pixel(target) + kGrip);
+    Settle();
+    EXPECT_EQ(TableauSize(move.from), from - 1);
+    EXPECT_EQ(TableauSize(move.toTableau), to + 1);
+    EXPECT_TRUE(PlayingCardsManager::Instance()->IsExistsThisCard(move.card, TableauPile(move.toTableau)));
+}
+
+TEST_F(GameThroughSdlTest, AFingerFlickOntoAPileLandsThere) {
+    const Move move = StartWithAMove([](const Move& m) { return m.toTableau >= 0; });
+    if (!move.card) return;
+    const size_t to = TableauSize(move.toTableau);
+    const Vec3 target = PlayingCardsManager::Instance()->GetLastPositionInHolder(TableauPile(move.toTableau));
+    Touch(SDL_FINGERDOWN, Pixel(move.card->Node()->Position()) + kGrip);
+    Touch(SDL_FINGERMOTION, Pixel(target) + kGrip);
+    Touch(SDL_FINGERUP, Pixel(target) + kGrip);
+    Settle();
+    EXPECT_EQ(TableauSize(move.toTableau), to + 1);
+    EXPECT_TRUE(PlayingCardsManager::Instance()->IsExistsThisCard(move.card, TableauPile(move.toTableau)));
+}
+
+TEST_F(GameThroughSdlTest, ASlowDragKeepsThePointWhereTheCardWasTaken) {
+    const Move move = StartWithAMove();
+    if (!move.card) return;
+    const Vec3 press = Rounded(Pixel(move.card->Node()->Position()) + kGrip);
+    const Vec3 grip = press - Pixel(move.card->Node()->Position());
+    Mouse(SDL_MOUSEBUTTONDOWN, press);
+    // Ten steps of ten pixels: the first stays within the drag threshold.
+    for (int i = 1; i <= 10; ++i) {
+        const Vec3 at = press + Vec3(6.0f * i, 8.0f * i, 0);
+        Mouse(SDL_MOUSEMOTION, at);
+        if (i == 1) continue;
+        const Vec3 held = Pixel(move.card->Node()->Position()) + grip;
+        EXPECT_NEAR(held.x, at.x, 1.0f) << "step " << i;
+        EXPECT_NEAR(held.y, at.y, 1.0f) << "step " << i;
+    }
+    Mouse(SDL_MOUSEBUTTONUP, press + Vec3(60, 80, 0));
+    Settle();
 }
 
 TEST_F(GameThroughSdlTest, ADragThatEndsNowhereLeavesTheCardWhereItWas) {

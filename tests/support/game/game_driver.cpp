@@ -15,7 +15,7 @@
 
 void GameDriver::Frames(int n) {
     for (int i = 0; i < n; ++i) {
-        engine_.Step(frame_);
+        backend_.RunFrames(1, frame_);
         if (afterEachFrame) afterEachFrame();
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/headless_backend.h"
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/vec3.h"
@@ -18,7 +19,8 @@ class CardBehaviour;
 
 class GameDriver {
 public:
-    explicit GameDriver(Engine& engine, float frameTime = 1.0f / 60.0f) : engine_(engine), frame_(frameTime) {}
+    explicit GameDriver(Engine& engine, float frameTime = 1.0f / 60.0f)
+        : engine_(engine), backend_(engine), frame_(frameTime) {}
 
     // ---- time; every frame may be checked by the callback
     void Frames(int n);
@@ -68,6 +70,7 @@ private:
     HintStep Settled(HintStep step);
 
     Engine& engine_;
+    HeadlessBackend backend_;  // frames run through the shared loop, as they ship
     float frame_;
     Vec3 pointer_;
 };
