@@ -34,9 +34,9 @@ bool Shown(GameSession& s) {
 
 // Unmuted plays of the sparkle on the audio device.
 int AudibleSparkles(GameSession& s) {
-    const auto& audio = static_cast<HeadlessAudioDevice&>(s.engine.Audio());
-    return static_cast<int>(std::count_if(audio.calls.begin(), audio.calls.end(), [](const auto& c) {
-        return c.kind == HeadlessAudioDevice::Call::Kind::OneShot && c.clip == "Celebration" && !c.mute;
+    const std::vector<AudioRecorder::Call>& calls = s.audio->calls;
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const AudioRecorder::Call& c) {
+        return c.kind == AudioRecorder::Call::Kind::OneShot && c.clip == "Celebration" && !c.mute;
     }));
 }
 
@@ -72,8 +72,9 @@ TEST_F(WinCelebrationTest, AWinRainsConfettiUnderTheBannerForAFewSeconds) {
         const Vec3 at = pieces[i]->LocalPosition();
         seen += view->color.a > 0;
         // Wholly behind the banner's panel: not drawn, so nothing shows through it.
-        if (std::fabs(at.x) + view->size.x * 0.5f < panel.x - 2 && std::fabs(at.y) + view->size.y * 0.5f < panel.y - 2)
-            EXPECT_EQ(view->color.a, 0.0f) << "piece " << i;
+        const bool behind =
+            std::fabs(at.x) + view->size.x * 0.5f < panel.x - 2 && std::fabs(at.y) + view->size.y * 0.5f < panel.y - 2;
+        EXPECT_TRUE(!behind || view->color.a == 0.0f) << "piece " << i;
     }
     EXPECT_GT(fell, WinCelebration::kPieces / 2);
     EXPECT_GT(seen, WinCelebration::kPieces / 3);

@@ -1,5 +1,5 @@
-// The banner's "New game" on the desktop loop, which sleeps until the next timer when
-// nothing moves: the wait must keep being drawn, and the frame drawn when the restart is
+// The banner's "New game" on the frame loop the backends run, which sleeps until the next
+// timer when nothing moves: the wait must keep being drawn, and the frame drawn when the restart is
 // allowed must already show the button lit, not one drawn a timer later.
 
 #include <gtest/gtest.h>
@@ -9,8 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "backends/sdl/desktop_loop.h"
-#include "backends/sdl/silent_audio_device.h"
+#include "backends/common/frame_loop.h"
 #include "content/components/restart_gate.h"
 #include "content/game_content.h"
 #include "core/contains.h"
@@ -46,17 +45,16 @@ struct Drawn {
     bool lit;
 };
 
-TEST(BannerOnDesktopLoop, TheWaitIsDrawnThroughoutAndTheButtonIsLitInTheFrameItWorks) {
+TEST(BannerOnFrameLoop, TheWaitIsDrawnThroughoutAndTheButtonIsLitInTheFrameItWorks) {
     Contains::ResetRunState();
     Log::Capture log;
     Engine engine;
     engine.SetPreferences(std::make_unique<MemoryPreferenceStore>());
-    engine.SetAudio(std::make_unique<SilentAudioDevice>());
     engine.SetScreenSize(1280, 800);
     InstallGameContent(engine, {.seed = 3, .silent = true});
     StartGame(engine);
     ClockHost host;
-    DesktopLoop loop(engine, host);
+    FrameLoop loop(engine, host);
     auto runUntil = [&](const std::function<bool()>& done) {
         for (int i = 0; i < 5000 && !done(); ++i) loop.RunOnce();
         return done();
