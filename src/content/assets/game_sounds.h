@@ -14,6 +14,7 @@ namespace content {
 struct GameSounds {
     SoundClip draw;
     SoundClip press;
+    SoundClip sparkle;  // the win's confetti
     SoundClip start;
     SoundClip background[3];
     SoundClip win;
