@@ -5,8 +5,10 @@
 // only uploads textures and draws the commands in order.
 
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
+#include "platform/render/font.h"
 #include "platform/render/image.h"
 
 class Engine;
@@ -42,6 +44,13 @@ struct DrawList {
     void AddQuad(uint32_t texture, const DrawVertex& topLeft, const DrawVertex& topRight,
                  const DrawVertex& bottomRight, const DrawVertex& bottomLeft);
     void AddBlur(float strength);
+
+    // Kept by BuildDrawList between frames, so a frame where nothing new appears allocates
+    // nothing: the laid-out glyphs of a text, and what each component type draws.
+    struct Scratch {
+        std::vector<GlyphQuad> glyphs;
+        std::vector<std::pair<const std::type_info*, int>> kinds;
+    } scratch;
 };
 
 // Walks the active scene and fills the list (cleared first). Reuses the list's memory,
