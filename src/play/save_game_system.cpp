@@ -12,6 +12,7 @@
 #include "core/log_game.h"
 #include "platform/engine.h"
 #include "platform/scene_node.h"
+#include "play/game_counters.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
 #include "play/time_system.h"
@@ -174,18 +175,14 @@ bool SaveGameSystem::Restore(const SavedGame& game) {
     undo->history = undo->states.empty() ? std::vector<History>{} : undo->states.back();
 
     manager->ModeGame = game.mode;
-    Contains::Score = game.score;
-    Contains::SetMoves(game.moves);
+    GameCounters::SetScore(game.score);
+    GameCounters::SetMoves(game.moves);
     if (TimeSystem* time = TimeSystem::Instance()) {
         time->Hour = game.hour;
         time->Minute = game.minute;
         time->Second = game.second;
     }
-    if (HudSystem* hud = HudSystem::Instance()) {
-        hud->UpdateScore(Contains::Score);
-        hud->UpdateMove(Contains::Moves());
-        hud->UpdateTimeDisplay();
-    }
+    if (HudSystem* hud = HudSystem::Instance()) hud->UpdateTimeDisplay();
     return true;
 }
 
