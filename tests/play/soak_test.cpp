@@ -25,7 +25,7 @@ TEST_P(SoakShard, RandomActionsAtRandomMomentsNeverBreakTheTableOrItsUndo) {
     for (int i = 0; i < games; ++i) {
         const int g = shard * games + i;
         Engine engine;
-        Log::SetPrintLevel(LogLevel::Error);
+        const Log::PrintLevelScope quiet(LogLevel::Error);
         TableOptions options;
         options.seed = 1000 + g;
         TestTable table(engine, options);
