@@ -241,7 +241,6 @@ void Apply(Engine& engine, Batch& batch, bool loadingOnly, bool consume) {
         // The full set holds the loading screen's pieces too: their first pages are spare.
         for (uint32_t id : t.loadingPages) registry.Update(id, Image(1, 1));
     }
-    engine.RequestRedraw();
 }
 
 // ---- worker
