@@ -314,6 +314,9 @@ void DrawHeldItem(const Half& h, Court court, const CourtPalette& pal, const Car
         h.Shape(head, Color::FromHex(0xD5DCE4));
         h.Shape(Circle({x, 0.27f}, 0.022f), theme.courtGold);
     }
+    Path cuff;
+    cuff.AddRoundedRect({x - 0.065f, 1.03f, 0.13f, 0.045f}, 0.02f);
+    h.Shape(cuff, theme.courtGold);
     h.Shape(Circle({x, 0.99f}, 0.05f), theme.courtSkin);
 }
 
