@@ -101,10 +101,6 @@ public:
     // Seconds until the next frame has work: 0 when something moves or waits for a frame,
     // negative when nothing is due at all (the backend may sleep until input arrives).
     double NextWorkIn() const;
-    // True when the last Step changed something a frame shows; backends skip drawing
-    // otherwise.
-    bool NeedsRedraw() const { return needsRedraw_; }
-    void RequestRedraw() { needsRedraw_ = true; }
 
     // Counts for tests and benchmarks.
     size_t LiveNodeCount() const;
@@ -134,7 +130,6 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     int buildDepth_ = 0;
     bool pendingActivation_ = false;
-    bool needsRedraw_ = true;
     float fixedAccumulator_ = 0;
 
     FrameTime time_;

@@ -12,7 +12,6 @@
 
 namespace {
 constexpr float kFadeSeconds = 0.4f;
-constexpr float kRestartLockSeconds = 4.0f;
 constexpr float kBarRaisedY = 200.0f;
 constexpr float kBarRestY = 0.0f;
 
@@ -87,6 +86,11 @@ void SlideBars(const std::vector<Ref<SceneNode>>& bars, float localY) {
     }
 }
 }  // namespace
+
+bool HudSystem::IsMenuSettingsOpen() const {
+    const AnimationController* menu = menuSettings.Get();
+    return menu && menu->GetBool("IsAppear");
+}
 
 void HudSystem::EnableBar() { SlideBars(barMenu, kBarRaisedY); }
 void HudSystem::DisableBar() { SlideBars(barMenu, kBarRestY); }

@@ -16,6 +16,7 @@
 #include "services/sound_systems.h"
 #include "table/hiden_cards_manager.h"
 #include "ui/dialog_system.h"
+#include "ui/hud_system.h"
 
 namespace {
 constexpr const char* kRestartTitle = "Quorvane";
@@ -48,6 +49,14 @@ void ChooseMode(Enums::ModeGame mode) {
 
 void SetAppear(AnimationController* menu, bool appear) {
     if (menu && menu->GetBool("IsAppear") != appear) menu->SetBool("IsAppear", appear);
+}
+
+// The dialog's own close button where it has one; otherwise the dialog is hidden.
+void CloseDialog(DialogSystem& dialogs, DialogInterface& dialog) {
+    dialog.OnTouchEscape();
+    if (dialogs.CurrentDialog.Get() == &dialog) dialog.Close();
+    if (dialogs.CurrentDialog.Get() == &dialog) dialog.Close(std::function<void()>{});
+    if (dialogs.CurrentDialog.Get() == &dialog) dialog.Hide();
 }
 }  // namespace
 
@@ -136,6 +145,19 @@ void TouchEventSystem::TouchDialogOptions() {
 
 void TouchEventSystem::DoShowDialogThemes() {
     if (DialogSystem* dialogs = DialogSystem::Instance()) dialogs->ShowDialogThemes();
+}
+
+bool TouchEventSystem::TouchEscape() {
+    HudSystem* hud = HudSystem::Instance();
+    if (hud && hud->IsMenuSettingsOpen()) {
+        TouchHideMenuSettings(hud->menuSettings.Get());
+        return true;
+    }
+    DialogSystem* dialogs = DialogSystem::Instance();
+    DialogInterface* dialog = dialogs ? dialogs->CurrentDialog.Get() : nullptr;
+    if (!dialog) return false;
+    CloseDialog(*dialogs, *dialog);
+    return true;
 }
 
 void TouchEventSystem::TouchGameEasy() { ChooseMode(Enums::ModeGame::Easy); }

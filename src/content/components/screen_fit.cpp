@@ -35,7 +35,6 @@ float TableauDepthNow() {
 void FitScreen(Engine& engine) {
     FitCameras(engine, TableauDepthNow());
     RefreshArtForScreen(engine);
-    engine.RequestRedraw();
 }
 
 void ScreenFit::OnEnable() {

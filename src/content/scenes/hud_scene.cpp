@@ -145,6 +145,7 @@ void BuildBottomBand(SceneNode* playing, HudSystem* hud) {
     StretchOverScreen(dismiss);
     AnimationController* menu = nullptr;
     BuildSettingsMenu(playing, hud, dismiss, menu);
+    if (hud) hud->menuSettings = menu;
     Ref<AnimationController> menuRef = menu;
     dismiss->GetComponent<HudButton>()->onClick = [menuRef] {
         if (TouchEventSystem* t = Touch()) t->TouchHideMenuSettings(menuRef.Get());
@@ -223,6 +224,41 @@ void BuildModePanel(SceneNode* hudRoot) {
     }
 }
 
+// The banner's restart: a quiet plate with a line that fills while the restart is locked,
+// then the bright main button (RestartGate switches them).
+void BuildNewGameButton(SceneNode* banner) {
+    constexpr TextStyle caption{20, TextAlign::Center, true};
+    constexpr float kLineWidth = 112, kLineHeight = 4, kLineY = -14;
+    SceneNode* again = MakeNode("NewGameButton", banner, {0, -96, 0});
+    auto* button = again->AddComponent<HudButton>();
+    const PieceSize& plate = SizeOf(Piece::WidePrimary);
+    button->size = {plate.width, plate.height, 0};
+    button->onClick = [] {
+        if (HudSystem* h = HudSystem::Instance()) h->RestartGame();
+    };
+
+    SceneNode* waiting = MakeNode("Waiting", again);
+    AddPiece(waiting, Piece::WideButton)->size = PieceViewSize(Piece::WidePrimary);
+    const UiPalette d = PaletteFor(0), c = PaletteFor(1);
+    AddText(waiting, "Caption", "New game", {0, 4, 0}, caption, d.secondaryText, c.secondaryText);
+    SceneNode* track = MakeNode("ProgressTrack", waiting, {0, kLineY, 0});
+    AddImage(track, nullptr, {kLineWidth, kLineHeight, 0}, d.trackOff);
+    ThemedColors(track, d.trackOff, c.trackOff);
+    SceneNode* line = MakeNode("Progress", waiting, {0, kLineY, 0});
+    ImageView* fill = AddImage(line, nullptr, {kLineWidth, kLineHeight, 0}, d.primary);
+    ThemedColors(line, d.primary, c.primary);
+    fill->fillAmount = 0;
+
+    SceneNode* ready = MakeNode("Ready", again);
+    AddPiece(ready, Piece::WidePrimary);
+    AddText(ready, "Caption", "New game", {}, caption, d.primaryText, c.primaryText);
+
+    auto* gate = again->AddComponent<RestartGate>();
+    gate->waitLook = waiting;
+    gate->progress = fill;
+    gate->readyLook = ready;
+}
+
 void BuildBanner(SceneNode* hudRoot, HudSystem* hud) {
     SceneNode* banner = MakeNode("Banner", hudRoot);
     Veil(banner);
@@ -244,12 +280,7 @@ void BuildBanner(SceneNode* hudRoot, HudSystem* hud) {
     TextView* moves = AddText(banner, "Moves", "Moves: 0", {0, 2, 0}, stat, Text(0), Text(1));
     TextView* time = AddText(banner, "Time", "Time: 00:00", {0, -24, 0}, stat, Text(0), Text(1));
 
-    ButtonParts again = MakeButton(banner, "NewGameButton", Piece::WidePrimary, {0, -96, 0}, [] {
-        if (HudSystem* h = HudSystem::Instance()) h->RestartGame();
-    });
-    AddCaption(again, "New game", {}, {20, TextAlign::Center, true}, ButtonTone::Primary);
-    again.node->AddComponent<FadeGroup>();
-    again.node->AddComponent<RestartGate>();
+    BuildNewGameButton(banner);
 
     banner->SetActive(false);
     if (!hud) return;

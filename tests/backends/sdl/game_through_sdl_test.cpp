@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "backends/sdl/sdl_desktop.h"
-#include "backends/sdl/silent_audio_device.h"
+#include "platform/audio/audio.h"
 #include "cards/card_behaviour.h"
 #include "content/game_content.h"
 #include "core/contains.h"
@@ -30,6 +30,7 @@
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
 #include "ui/dialog_system.h"
+#include "ui/hud_system.h"
 
 namespace {
 
@@ -158,6 +159,14 @@ protected:
     }
     // Where a world position is drawn, in window coordinates (the offscreen window's pixels).
     Vec3 Pixel(const Vec3& world) const { return engine->WorldCamera().WorldToScreen(world); }
+    // Where a node of the HUD is drawn.
+    Vec3 HudPixel(const std::string& name) const {
+        SceneNode* node = engine->Find(name);
+        EXPECT_NE(node, nullptr) << name;
+        return node ? engine->ScreenCamera().WorldToScreen(node->Position()) : Vec3{};
+    }
+    static bool MenuOpen() { return HudSystem::Instance()->IsMenuSettingsOpen(); }
+    static DialogInterface* OpenDialog() { return DialogSystem::Instance()->CurrentDialog.Get(); }
 
     static size_t TableauSize(int k) { return PlayingCardsManager::Instance()->Pile(TableauPile(k))->size(); }
     static size_t FoundationCards() {
@@ -253,6 +262,52 @@ TEST_F(GameThroughSdlTest, NAsksToRestartTheDialogHoldsOffGameKeysAndEscapeClose
     EXPECT_EQ(GameManager::Instance()->stateGame, Enums::StateGame::Playing);  // the same game goes on
     Key(SDLK_SPACE);
     Settle();
+    EXPECT_EQ(stock->cardsUsingLock.size(), 23u);
+}
+
+TEST_F(GameThroughSdlTest, EscapeClosesTheSettingsMenuAndThenNothingElse) {
+    Start(5);
+    Click(HudPixel("MenuButton"));
+    ASSERT_TRUE(MenuOpen());
+    ASSERT_TRUE(engine->Find("SettingsMenu")->ActiveSelf());
+    Key(SDLK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(MenuOpen());
+    EXPECT_FALSE(engine->Find("SettingsMenu")->ActiveSelf()) << "slid away";
+    EXPECT_EQ(OpenDialog(), nullptr);
+    EXPECT_EQ(GameManager::Instance()->stateGame, Enums::StateGame::Playing);
+    // Nothing is left to close: the same game goes on under a second Escape.
+    Key(SDLK_ESCAPE);
+    Settle();
+    EXPECT_EQ(OpenDialog(), nullptr);
+    EXPECT_EQ(GameManager::Instance()->stateGame, Enums::StateGame::Playing);
+}
+
+TEST_F(GameThroughSdlTest, ADialogAskedForOverTheMenuComesOnTopAndEscapeClosesIt) {
+    Start(5);
+    Click(HudPixel("MenuButton"));
+    ASSERT_TRUE(MenuOpen());
+    Key(SDLK_n);  // the restart's question
+    Settle();
+    ASSERT_NE(OpenDialog(), nullptr);
+    EXPECT_FALSE(MenuOpen()) << "the dialog does not open over the menu";
+    Key(SDLK_ESCAPE);
+    Settle();
+    EXPECT_EQ(OpenDialog(), nullptr);
+    EXPECT_FALSE(MenuOpen());
+    EXPECT_EQ(GameManager::Instance()->stateGame, Enums::StateGame::Playing);
+}
+
+TEST_F(GameThroughSdlTest, AClickOnTheTableBesideTheOpenMenuClosesItAndTouchesNoCard) {
+    Start(5);
+    Click(HudPixel("MenuButton"));
+    ASSERT_TRUE(MenuOpen());
+    HidenCardsManager* stock = HidenCardsManager::Instance();
+    Click(Pixel(stock->TransformCardsHidden.Get()->Position()));
+    EXPECT_FALSE(MenuOpen());
+    EXPECT_EQ(stock->cardsUsingLock.size(), 24u) << "the click closed the menu and did not turn the stock";
+    // The next click reaches the table.
+    Click(Pixel(stock->TransformCardsHidden.Get()->Position()));
     EXPECT_EQ(stock->cardsUsingLock.size(), 23u);
 }
 

@@ -10,6 +10,7 @@
 #include "cards/pool_system.h"
 #include "core/contains.h"
 #include "core/update_system.h"
+#include "platform/audio/audio.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/preference_store.h"
@@ -124,6 +125,7 @@ TestTable::TestTable(Engine& e, const TableOptions& options) : engine(e) { Build
 
 void TestTable::Build(const TableOptions& options) {
     engine.Rng().Seed(options.seed);
+    audio_ = &InstallAudioRecorder(engine);
     engine.SetScreenSize(options.screenWidth, options.screenHeight);
     const bool portrait = options.screenWidth < options.screenHeight;
     engine.WorldCamera().center = {0, portrait ? 0.0f : 0.5f, 0};
@@ -222,9 +224,7 @@ void TestTable::Build(const TableOptions& options) {
     if (!options.runGameStart) gamePlay->SetEnabled(false);
 }
 
-void TestTable::Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Step(kFrame);
-}
+void TestTable::Frames(int n) { backend.RunFrames(n, kFrame); }
 
 void TestTable::Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
@@ -232,7 +232,7 @@ bool TestTable::RunUntil(const std::function<bool()>& done, float maxSeconds) {
     const int limit = static_cast<int>(maxSeconds / kFrame);
     for (int i = 0; i < limit; ++i) {
         if (done()) return true;
-        engine.Step(kFrame);
+        backend.RunFrames(1, kFrame);
     }
     return done();
 }
@@ -378,7 +378,7 @@ Vec3 TestTable::WasteAnchor() const {
     return stock->TransformCardsShower ? stock->TransformCardsShower->Position() : Vec3();
 }
 
-HeadlessAudioDevice& TestTable::Audio() const { return static_cast<HeadlessAudioDevice&>(engine.Audio()); }
+AudioRecorder& TestTable::Audio() const { return *audio_; }
 
 Enums::StateGame TestTable::State() const { return gameManager->stateGame; }
 

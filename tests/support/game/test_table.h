@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backends/headless/headless_backend.h"
 #include "core/enums.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
@@ -71,6 +72,7 @@ public:
     explicit TestTable(Engine& engine, const TableOptions& options = {});
 
     Engine& engine;
+    HeadlessBackend backend{engine};  // frames run through the shared loop, as they ship
 
     // ---- the scene
     PoolSystem* pool = nullptr;
@@ -128,11 +130,12 @@ public:
     Vec3 FoundationAnchor(int pile) const;  // 0..3
     Vec3 StockAnchor() const;
     Vec3 WasteAnchor() const;
-    HeadlessAudioDevice& Audio() const;
+    AudioRecorder& Audio() const;
     Enums::StateGame State() const;
 
 private:
     void Build(const TableOptions& options);
+    AudioRecorder* audio_ = nullptr;
 };
 
 class TableFixture : public ::testing::Test {
