@@ -94,7 +94,6 @@ TimedRoutine ScreenFit::Glide(Vec3 fromCenter, float fromHalfHeight, float toDep
             Camera& view = engine.WorldCamera();
             view.center = t < 1.0f ? Vec3::Lerp(fromCenter, to.center, eased) : to.center;
             view.halfHeight = t < 1.0f ? fromHalfHeight + (to.halfHeight - fromHalfHeight) * eased : to.halfHeight;
-            engine.RequestRedraw();
         }
         if (t >= 1.0f) break;
         co_await WaitFrame();
