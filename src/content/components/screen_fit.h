@@ -37,10 +37,6 @@ public:
     void OnEnable() override;
     void OnUpdate() override;
 
-    // The depth the view is framed for now (between two depths during a glide).
-    float FramedDepth() const { return framed_; }
-    bool IsGliding() const { return static_cast<bool>(glide_); }
-
 private:
     void FollowTableau(Engine& engine);
     // From the view on screen to the framing of a depth; every place both views show
@@ -49,7 +45,7 @@ private:
 
     int seenWidth_ = -1;
     int seenHeight_ = -1;
-    float framed_ = 0;
+    float framed_ = 0;  // the depth the view is framed for, once a glide has ended
     float glideTarget_ = 0;
     RoutineHandle glide_;
 };
