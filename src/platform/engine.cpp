@@ -79,6 +79,9 @@ bool Engine::Exists() { return current_ != nullptr; }
 void Engine::SetPreferences(std::unique_ptr<PreferenceStore> store) {
     if (store) preferences_ = std::move(store);
 }
+void Engine::SetDocuments(std::unique_ptr<DocumentStore> store) {
+    if (store) documents_ = std::move(store);
+}
 void Engine::SetAudio(std::unique_ptr<AudioDevice> device) {
     if (device) audio_ = std::move(device);
 }

@@ -46,6 +46,7 @@ void HudSystem::EnableWin() {
     SetActive(UIBanner, true);
     SetActive(UIWin, true);
     SetActive(UILose, false);
+    SetActive(UICelebration, true);
     if (FadeGroup* group = HudUI.Get()) {
         // The playing display vanishes at once after a win.
         group->Node()->SetActive(false);
@@ -60,6 +61,7 @@ void HudSystem::EnableLose() {
     SetActive(UIBanner, true);
     SetActive(UIWin, false);
     SetActive(UILose, true);
+    SetActive(UICelebration, false);
     // After a loss the playing display stays active and fades out.
     if (FadeGroup* group = HudUI.Get()) Engine::Get().Tweens().FadeGroupAlpha(group, 0.0f, kFadeSeconds);
     if (GamePlay* play = GamePlay::Instance()) play->EnableBlur();

@@ -50,6 +50,8 @@ public:
     Ref<SceneNode> UIBanner;
     Ref<SceneNode> UIWin;
     Ref<SceneNode> UILose;
+    // Under the banner: the win's short celebration, switched on with the win banner.
+    Ref<SceneNode> UICelebration;
     Ref<FadeGroup> HudUI;
     std::vector<Ref<SceneNode>> barMenu;
     // The settings menu's slide, shown while its "IsAppear" is true.

@@ -11,6 +11,7 @@
 #include "platform/scene_node.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
+#include "play/save_game_system.h"
 #include "play/undo_system.h"
 #include "services/loading_behaviour.h"
 #include "services/sound_systems.h"
@@ -92,6 +93,8 @@ const std::function<void()>& TouchEventSystem::CardResetCallback() {
 }
 
 void TouchEventSystem::DoRestartGame() {
+    // A restarted game is given up: the next start deals a new one.
+    if (SaveGameSystem* keeper = SaveGameSystem::Instance()) keeper->Forget();
     if (GamePlay* play = GamePlay::Instance()) play->StopAllRoutines();
     LoadingBehaviour* loading = LoadingBehaviour::Instance();
     if (loading) loading->OnStartLoading = CardResetCallback();

@@ -243,8 +243,10 @@ TEST_F(TableUiTest, BannerRestartShowsItsWaitThenLightsUpInTheFrameItWorks) {
     // The wait is shown at full strength: nothing above the button fades it.
     EXPECT_TRUE(waiting->ActiveInHierarchy());
     EXPECT_FALSE(ready->ActiveSelf());
-    for (SceneNode* n = again; n; n = n->Parent())
-        if (auto* fade = n->GetComponent<FadeGroup>()) EXPECT_EQ(fade->GetAlpha(), 1.0f) << n->name;
+    for (SceneNode* n = again; n; n = n->Parent()) {
+        auto* fade = n->GetComponent<FadeGroup>();
+        EXPECT_TRUE(!fade || fade->GetAlpha() == 1.0f) << n->name;
+    }
     s.Seconds(2.0f);
     EXPECT_NEAR(line->fillAmount, 0.5f, 0.03f) << "the line fills as the wait runs out";
     s.TapNode(again);

@@ -37,7 +37,7 @@ void RestartGate::OnEnable() {
 
 void RestartGate::OnDisable() {
     RegisterSystem::OnDisable();
-    Engine::Get().Tweens().Kill(this, false);
+    if (Engine::Exists()) Engine::Get().Tweens().Kill(this, false);
     if (SceneNode* node = Node()) node->drawScale = 1.0f;
 }
 

@@ -54,8 +54,8 @@ public:
     static std::vector<CardBehaviour*> AllCards();
 
     // Follows the game's own hint until the game ends or maxActions pass: drags the hinted
-    // card onto its destination, taps a hinted ace, turns the stock when told to.
-    // Returns true when the game ended (won or lost).
+    // card onto its destination, taps a hinted ace, moves a king to an empty pile where the
+    // hint is silent, and otherwise turns the stock. Returns true when the game ended.
     bool PlayByHints(int maxActions);
 
     // One action of PlayByHints, once nothing flies. Where the hint is silent, a king that

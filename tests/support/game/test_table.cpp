@@ -21,6 +21,7 @@
 #include "platform/ui/text_view.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
+#include "play/save_game_system.h"
 #include "play/hint_cards_manager.h"
 #include "play/time_system.h"
 #include "play/undo_system.h"
@@ -189,6 +190,7 @@ void TestTable::Build(const TableOptions& options) {
     hint->HolderHintCards = ghost;
     hint->Cards = ghostImage;
     time = Manager<TimeSystem>(managers, "TimeSystem");
+    saver = Manager<SaveGameSystem>(managers, "SaveGameSystem");
 
     // A small HUD in screen space.
     SceneNode* hudRoot = SceneNode::Create("HUD");

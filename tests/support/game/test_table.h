@@ -38,6 +38,7 @@ class HelperCardsManager;
 class UndoSystem;
 class HintCardsManager;
 class TimeSystem;
+class SaveGameSystem;
 class HudSystem;
 class SoundSystems;
 class UpdateSystem;
@@ -86,6 +87,7 @@ public:
     UndoSystem* undo = nullptr;
     HintCardsManager* hint = nullptr;
     TimeSystem* time = nullptr;
+    SaveGameSystem* saver = nullptr;
     HudSystem* hud = nullptr;
     SoundSystems* sound = nullptr;
     UpdateSystem* updates = nullptr;
