@@ -10,6 +10,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "play/game_manager.h"
 #include "table/helper.h"
 #include "table/playing_cards_manager.h"
 
@@ -18,6 +19,15 @@ namespace content {
 namespace {
 // Depths closer than this are the same framing.
 constexpr float kSameDepth = 0.01f;
+
+// From the first move on; before it the table is being laid (dealt or resumed).
+bool GameUnderWay() {
+    const GameManager* game = GameManager::Instance();
+    if (!game) return false;
+    const Enums::StateGame state = game->stateGame;
+    return state == Enums::StateGame::Playing || state == Enums::StateGame::Pause ||
+           state == Enums::StateGame::GameOver;
+}
 }  // namespace
 
 float TableauDepthNow() {
@@ -69,6 +79,12 @@ void ScreenFit::FollowTableau(Engine& engine) {
     StopRoutine(glide_);
     glide_ = {};
     glideTarget_ = wanted;
+    if (!GameUnderWay()) {
+        // A table laid before play (a game resumed from the last run) is framed at once.
+        framed_ = wanted;
+        FitCameras(engine, wanted);
+        return;
+    }
     const Camera& view = engine.WorldCamera();
     const WorldFrame target = FrameTable(engine.ScreenWidth(), engine.ScreenHeight(), wanted);
     if (view.center == target.center && view.halfHeight == target.halfHeight) {

@@ -92,6 +92,16 @@ TEST_F(TableViewTest, TheDealtTableIsFramedAsItStands) {
     EXPECT_GE(CardWidthPx(s), 90.0f);  // 66 when framed for the longest run
 }
 
+TEST_F(TableViewTest, ATableLaidBeforePlayIsFramedAtOnce) {
+    GameSession s;
+    ASSERT_TRUE(s.ReachWaiting());  // as a game resumed from the last run is laid
+    const float dealtWidth = CardWidthPx(s);
+    GrowPile(6, 13);
+    s.Frames(1);
+    EXPECT_TRUE(FramedFor(s, TableauDepthNow()));
+    EXPECT_LT(CardWidthPx(s), dealtWidth - 5.0f);
+}
+
 TEST_F(TableViewTest, ALongPileMakesTheViewGlideToMakeRoom) {
     GameSession s;
     ASSERT_TRUE(s.StartDealtGame());
