@@ -187,7 +187,7 @@ bool SaveGameSystem::Restore(const SavedGame& game) {
 }
 
 std::optional<SavedGame> SaveGameSystem::LoadStored() {
-    DocumentStore& documents = Engine::Get().Documents();
+    DocumentStore& documents = GetEngine().Documents();
     const DocumentRead read = documents.Read(kDocumentName);
     if (read.status == DocumentRead::Status::Missing) return std::nullopt;
     std::string problem = read.problem;
@@ -208,7 +208,7 @@ bool SaveGameSystem::Settled() const {
         return false;
     if (const HelperCardsManager* helper = HelperCardsManager::Instance(); helper && helper->IsExistsAnyCardsInTheHolder())
         return false;
-    TweenSystem& tweens = Engine::Get().Tweens();
+    TweenSystem& tweens = GetEngine().Tweens();
     for (const CardBehaviour* card : play->cardGet) {
         if (!card) continue;
         if (card->IsDrag || (card->Node() && tweens.HasTweens(card->Node()))) return false;
@@ -233,7 +233,7 @@ uint64_t SaveGameSystem::TableKey() const {
 }
 
 void SaveGameSystem::Write() {
-    if (Engine::Get().Documents().Write(kDocumentName, SavedGameToJson(Capture()))) savedKey_ = TableKey();
+    if (GetEngine().Documents().Write(kDocumentName, SavedGameToJson(Capture()))) savedKey_ = TableKey();
 }
 
 void SaveGameSystem::OnUpdate() {
@@ -254,12 +254,12 @@ void SaveGameSystem::SaveNow() {
 }
 
 void SaveGameSystem::NewGameDealt() {
-    Engine::Get().Documents().Remove(kDocumentName);
+    GetEngine().Documents().Remove(kDocumentName);
     savedKey_ = 0;
 }
 
 void SaveGameSystem::Forget() {
     if (stopped_) return;
-    Engine::Get().Documents().Remove(kDocumentName);
+    GetEngine().Documents().Remove(kDocumentName);
     stopped_ = true;
 }
