@@ -1,9 +1,12 @@
 #include "backends/sdl/desktop_window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <cstring>
 #include <string>
+
+#include "platform/log.h"
 
 namespace {
 // True when the accelerated renderer is OpenGL drawn by the processor (Mesa's llvmpipe
@@ -22,6 +25,27 @@ bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
     const std::string text(reinterpret_cast<const char*>(name));
     return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
            text.find("Software Rasterizer") != std::string::npos;
+}
+
+// True when the window's display offers OpenGL only through the processor: an X server
+// with no direct rendering (no DRI3 or DRI2, no NVIDIA GLX), as Xvfb, a virtual machine's
+// server or a remote one. Asked before an OpenGL renderer is made: once made and given up,
+// Mesa, its compiler and its threads would stay loaded for the life of the program.
+bool DisplayHasOnlySoftwareOpenGl(SDL_Window* window) {
+#ifdef QUORVANE_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display)
+        return false;
+    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+        int opcode = 0, event = 0, error = 0;
+        if (XQueryExtension(info.info.x11.display, extension, &opcode, &event, &error)) return false;
+    }
+    return true;
+#else
+    (void)window;
+    return false;
+#endif
 }
 
 SDL_Window* MakeWindow(const WindowOptions& options) {
@@ -45,7 +69,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     // Without a display there is no graphics card to gain from, only Mesa's to load.
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool noDisplay = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-    if (!options.softwareRenderer && !noDisplay) {
+    const bool softwareOpenGl = !options.softwareRenderer && !noDisplay && DisplayHasOnlySoftwareOpenGl(window);
+    if (softwareOpenGl) Log::Info("The display draws OpenGL with the processor: drawing with SDL's own renderer");
+    if (!options.softwareRenderer && !noDisplay && !softwareOpenGl) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer && IsSoftwareOpenGl(renderer)) {
             // A window that had an OpenGL renderer is made again for the software one.
