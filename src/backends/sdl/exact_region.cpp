@@ -109,7 +109,7 @@ void SplitAxis(const AxisFit& fit, int d0, int d1, float c0, float c1, float siz
     hi = std::min(hi, d1);
     if (hi <= lo) return;
     auto at = [size](double texel) { return static_cast<float>((texel + 0.5) / size); };
-    if (fit.kind == AxisFit::Kind::OneTexel || (lo == d0 && hi == d1 && fit.kind != AxisFit::Kind::Tiles)) {
+    if (fit.kind == AxisFit::Kind::OneTexel || (lo == d0 && hi == d1 && fit.kind == AxisFit::Kind::Anywhere)) {
         out.push_back({lo, hi, c0, c1});
         return;
     }
@@ -117,8 +117,16 @@ void SplitAxis(const AxisFit& fit, int d0, int d1, float c0, float c1, float siz
     if (fit.kind != AxisFit::Kind::Tiles) {
         // Texels per pixel: 1, a whole number, or 1 / a power of two (cut on its steps).
         const double perPixel = static_cast<double>(src.width) / (d1 - d0);
-        const double first = src.start + (lo - d0) * perPixel, last = src.start + (hi - d0) * perPixel;
-        out.push_back({lo, hi, lo == d0 ? c0 : at(first), hi == d1 ? c1 : at(last)});
+        auto edge = [&](int p) { return p == d0 ? c0 : p == d1 ? c1 : at(src.start + (p - d0) * perPixel); };
+        // A stretched copy goes through a temporary picture of its size: in tiles (counted
+        // from the quad's corner, on its steps) those stay small and are not mapped afresh
+        // from the system in every frame.
+        const int tile = fit.kind == AxisFit::Kind::Steps ? kTile : d1 - d0;
+        for (int p = lo; p < hi;) {
+            const int next = std::min(hi, d0 + (p - d0) / tile * tile + tile);
+            out.push_back({p, next, edge(p), edge(next)});
+            p = next;
+        }
         return;
     }
     const double perPixel = (static_cast<double>(c1) - c0) * size / (d1 - d0);

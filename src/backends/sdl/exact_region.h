@@ -10,7 +10,8 @@
 // - along an axis where a quad is not stretched, shows one texel, is shrunk a whole number
 //   of times or stretched a power of two times from whole texels, a cut on a texel's edge
 //   samples what the whole quad samples: the region's edges move onto such edges and the
-//   quad is cut to the region here, with exact texture coordinates;
+//   quad is cut to the region here, with exact texture coordinates (a stretched one also
+//   into tiles of its steps, so SDL's temporary picture of a stretched copy stays small);
 // - along any other axis the quad is split into tiles of a fixed grid, in every frame, and
 //   the region's edges move onto the grid;
 // - a mirrored copy goes through a temporary picture of its own: a region reaching into
