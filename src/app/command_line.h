@@ -23,7 +23,7 @@ struct AppOptions {
     std::string screenshot;  // the PNG to write without a window; empty: play in a window
     std::string moment = "dealt";
 
-    std::string measure;  // "startup", "idle" or "flight"; empty: play
+    std::string measure;  // "startup", "idle", "hint", "mode" or "flight"; empty: play
     double measureSeconds = 10;
 };
 

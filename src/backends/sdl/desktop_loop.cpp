@@ -1,6 +1,8 @@
 #include "backends/sdl/desktop_loop.h"
 
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/tween.h"
 
 bool DesktopLoop::RunOnce() {
     ++stats_.passes;
@@ -19,13 +21,16 @@ bool DesktopLoop::RunOnce() {
     stats_.stepSeconds += stats_.lastStepSeconds;
 
     stats_.lastDrawSeconds = 0;
+    bool drew = false;
     if (engine_.NeedsRedraw()) {
-        if (host_.DrawFrame()) ++stats_.framesPresented;
+        drew = host_.DrawFrame();
+        if (drew) ++stats_.framesPresented;
         stats_.lastDrawSeconds = host_.Now() - stepped;
         stats_.drawSeconds += stats_.lastDrawSeconds;
     }
 
-    const WaitPlan plan = pacer_.Plan(engine_.NextWorkIn(), start, host_.Now());
+    const bool idlePoll = !drew && engine_.Tweens().ActiveCount() == 0 && !engine_.Input().HasPendingEvents();
+    const WaitPlan plan = pacer_.Plan(engine_.NextWorkIn(), start, host_.Now(), idlePoll);
     switch (plan.kind) {
         case WaitPlan::Kind::NextFrame:
             ++stats_.frameWaits;

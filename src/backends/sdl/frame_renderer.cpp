@@ -188,6 +188,7 @@ bool SdlFrameRenderer::DrawRegion(const DrawList& list, const TextureRegistry& t
     const bool ok = DrawCommands(list, textures, width, height, true);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
+    // The output still shows the rest of the last frame.
+    SDL_RenderCopy(renderer_, frameTarget_, &clip, &clip);
     return ok;
 }

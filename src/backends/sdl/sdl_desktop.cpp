@@ -139,9 +139,21 @@ bool SdlDesktop::DrawFrame() {
         renderer_->Textures().ReleaseUploadedPixels(engine_.Textures()) > 0)
         ReleaseFreedMemory();
     forceDraw_ = false;
-    SDL_RenderPresent(window_->Renderer());
+    Present();
     if (firstPresent_ == std::chrono::steady_clock::time_point{}) firstPresent_ = std::chrono::steady_clock::now();
     return true;
+}
+
+void SdlDesktop::Present() {
+    // SDL's software renderer draws into the window's surface and presents it whole; a
+    // frame drawn again in a region is shown again only there.
+    const PixelRect& region = renderer_->LastRegion();
+    if (renderer_->LastWasRegion() && renderer_->KeepsTexturesItself() && !region.Empty() &&
+        SDL_RenderFlush(window_->Renderer()) == 0) {
+        const SDL_Rect rect{region.x, region.y, region.width, region.height};
+        if (SDL_UpdateWindowSurfaceRects(window_->Window(), &rect, 1) == 0) return;
+    }
+    SDL_RenderPresent(window_->Renderer());
 }
 
 bool SdlDesktop::WaitsNatively() const {
