@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -44,6 +46,23 @@ bool DisplayHasOnlySoftwareOpenGl(SDL_Window* window) {
     return true;
 #else
     (void)window;
+    return false;
+#endif
+}
+
+// The window's size as the X server has it; false off X11.
+bool XDisplayedSize(SDL_Window* window, int& width, int& height) {
+#ifdef QUORVANE_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return false;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) return false;
+    width = attributes.width;
+    height = attributes.height;
+    return true;
+#else
+    (void)window, (void)width, (void)height;
     return false;
 #endif
 }
@@ -103,17 +122,33 @@ DesktopWindow::~DesktopWindow() {
     SDL_DestroyWindow(window_);
 }
 
+WindowSizes EffectiveSizes(int sdlWidth, int sdlHeight, int outputWidth, int outputHeight, bool displayed,
+                           int displayedWidth, int displayedHeight) {
+    WindowSizes s{sdlWidth, sdlHeight, outputWidth, outputHeight};
+    if (!displayed || displayedWidth <= 0 || displayedHeight <= 0 || sdlWidth <= 0 || sdlHeight <= 0) return s;
+    if (displayedWidth >= sdlWidth && displayedHeight >= sdlHeight) return s;
+    s.windowWidth = std::min(sdlWidth, displayedWidth);
+    s.windowHeight = std::min(sdlHeight, displayedHeight);
+    s.pixelWidth = std::min(outputWidth, static_cast<int>(std::lround(static_cast<double>(s.windowWidth) *
+                                                                        outputWidth / sdlWidth)));
+    s.pixelHeight = std::min(outputHeight, static_cast<int>(std::lround(static_cast<double>(s.windowHeight) *
+                                                                          outputHeight / sdlHeight)));
+    return s;
+}
+
 WindowSizes DesktopWindow::Sizes() const {
-    WindowSizes s;
-    SDL_GetWindowSize(window_, &s.windowWidth, &s.windowHeight);
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     if (target) SDL_SetRenderTarget(renderer_, nullptr);
-    if (SDL_GetRendererOutputSize(renderer_, &s.pixelWidth, &s.pixelHeight) != 0) {
-        s.pixelWidth = s.windowWidth;
-        s.pixelHeight = s.windowHeight;
+    if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0) {
+        pw = w;
+        ph = h;
     }
     if (target) SDL_SetRenderTarget(renderer_, target);
-    return s;
+    int dw = 0, dh = 0;
+    const bool displayed = displayedSize_ ? displayedSize_(dw, dh) : XDisplayedSize(window_, dw, dh);
+    return EffectiveSizes(w, h, pw, ph, displayed, dw, dh);
 }
 
 void DesktopWindow::ToggleFullscreen() {

@@ -72,10 +72,12 @@ void SdlDesktop::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
+        // SDL reports no resize to the size it had assumed already (a window manager
+        // carrying out full screen late), but the uncovered window is drawn again.
+        case SDL_WINDOWEVENT_EXPOSED:
             RefreshSizes();
             forceDraw_ = true;
             break;
-        case SDL_WINDOWEVENT_EXPOSED: forceDraw_ = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_HIDDEN: pointer_.Cancel(engine_.Input()); break;
         default: break;
@@ -89,7 +91,11 @@ bool SdlDesktop::HandleKey(const SDL_KeyboardEvent& event) {
     switch (command) {
         case KeyCommand::None: return true;
         case KeyCommand::Quit: return false;
-        case KeyCommand::ToggleFullscreen: window_->ToggleFullscreen(); return true;
+        case KeyCommand::ToggleFullscreen:
+            window_->ToggleFullscreen();
+            // Laid out for the size the window has now, whatever the window system made of it.
+            RefreshSizes();
+            return true;
         default:
             if (RunGameCommand(command)) engine_.RequestRedraw();
             return true;
