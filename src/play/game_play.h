@@ -30,6 +30,7 @@ public:
     RoutineHandle winingHandle;
     RoutineHandle lostHandle;
     bool IsShowHint = false;
+    bool IsResumedGame = false;  // this game was restored from the last run, not dealt
     Enums::Themes GameThemes = Enums::Themes::Default;
     Ref<SceneNode> LandscapeRightTransform;
     Ref<SceneNode> LandscapeLeftTransform;
@@ -42,13 +43,15 @@ public:
     TimedRoutine Introdution();
     TimedRoutine DistributeTheCards();
     TimedRoutine StartTheGame();
+    TimedRoutine ResumeTheGame();  // a restored game: straight to StartTheGame
     void InstatiateTheCard(Enums::CardPlayingEnums holder, CardBehaviour* cardFound, SceneNode* transformGet,
                            int increase, int indexCardUnlock);
     void StopAllRoutines();
     void UpdatedLockedCard(CardBehaviour* card);
     void UpdateUnlockedCard(CardBehaviour* card);
-    // Lands every card of cardGet still in flight now (their landing steps run), so that a
-    // new action never interleaves with a landing that is still due.
+    // Lands every card of cardGet still in flight now (their landing steps run), and runs
+    // a re-layout still due after a layout switch, so that a new action never interleaves
+    // with a landing or a re-layout that is still due.
     void LandFlyingCards();
 
     // ---- hints

@@ -22,7 +22,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "backends/sdl/frame_change.h"
+#include "backends/common/frame_change.h"
 #include "platform/render/draw_list.h"
 
 class TextureRegistry;

@@ -82,7 +82,6 @@ void SdlDesktop::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_HIDDEN: pointer_.Cancel(engine_.Input()); break;
         default: break;
     }
-    engine_.RequestRedraw();
 }
 
 bool SdlDesktop::HandleKey(const SDL_KeyboardEvent& event) {
@@ -97,7 +96,7 @@ bool SdlDesktop::HandleKey(const SDL_KeyboardEvent& event) {
             RefreshSizes();
             return true;
         default:
-            if (RunGameCommand(command)) engine_.RequestRedraw();
+            RunGameCommand(command);
             return true;
     }
 }

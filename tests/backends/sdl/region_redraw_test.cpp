@@ -19,7 +19,7 @@
 #include "backends/sdl/frame_renderer.h"
 #include "backends/sdl/keyboard_commands.h"
 #include "backends/sdl/sdl_desktop.h"
-#include "backends/sdl/silent_audio_device.h"
+#include "platform/audio/audio.h"
 #include "content/game_content.h"
 #include "core/contains.h"
 #include "platform/camera.h"

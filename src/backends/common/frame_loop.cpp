@@ -1,10 +1,10 @@
-#include "backends/sdl/desktop_loop.h"
+#include "backends/common/frame_loop.h"
 
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/tween.h"
 
-bool DesktopLoop::RunOnce() {
+bool FrameLoop::RunOnce() {
     ++stats_.passes;
     const double start = host_.Now();
     const StepTimes times = pacer_.StepTime(start);
@@ -20,14 +20,12 @@ bool DesktopLoop::RunOnce() {
     stats_.lastStepSeconds = stepped - stepStart;
     stats_.stepSeconds += stats_.lastStepSeconds;
 
-    stats_.lastDrawSeconds = 0;
-    bool drew = false;
-    if (engine_.NeedsRedraw()) {
-        drew = host_.DrawFrame();
-        if (drew) ++stats_.framesPresented;
-        stats_.lastDrawSeconds = host_.Now() - stepped;
-        stats_.drawSeconds += stats_.lastDrawSeconds;
-    }
+    // The host compares the frame with the last one it drew (FrameChange) and presents
+    // only what changed.
+    const bool drew = host_.DrawFrame();
+    if (drew) ++stats_.framesPresented;
+    stats_.lastDrawSeconds = host_.Now() - stepped;
+    stats_.drawSeconds += stats_.lastDrawSeconds;
 
     const bool idlePoll = !drew && engine_.Tweens().ActiveCount() == 0 && !engine_.Input().HasPendingEvents();
     const WaitPlan plan = pacer_.Plan(engine_.NextWorkIn(), start, host_.Now(), idlePoll);
