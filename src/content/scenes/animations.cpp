@@ -35,10 +35,12 @@ void InstallDialogMotion(AnimationController& controller, SceneNode& window, Fad
         // it its OnCompletedHide: the dialog stays up.
         tweens.Kill(&c, false);
         const float fromAlpha = f->GetAlpha();
-        const float fromScale = w->drawScale;
+        // Calm: the dialog only fades, at its full size.
+        const bool calm = Engine::Get().ReducedMotion();
+        const float fromScale = calm ? 1.0f : w->drawScale;
         const bool opening = hash == open;
         const float toAlpha = opening ? 1.0f : 0.0f;
-        const float toScale = opening ? 1.0f : kDialogClosedScale;
+        const float toScale = opening || calm ? 1.0f : kDialogClosedScale;
         auto motion = tweens.Custom(&c, opening ? kDialogOpenSeconds : kDialogCloseSeconds,
                                     [windowRef, fadeRef, fromAlpha, fromScale, toAlpha, toScale](float t) {
                                         if (FadeGroup* g = fadeRef.Get()) g->SetAlpha(Lerp(fromAlpha, toAlpha, t));
@@ -66,7 +68,9 @@ void InstallCardShake(AnimationController& controller, SceneNode& card) {
             .Custom(
                 &c, kCardShakeSeconds,
                 [cardRef](float t) {
-                    if (SceneNode* n = cardRef.Get()) n->drawOffset.x = 0.09f * std::sin(t * 6.0f * kPi) * (1.0f - t);
+                    // Calm: the card stays put, for the same time.
+                    const float reach = Engine::Get().ReducedMotion() ? 0.0f : 0.09f;
+                    if (SceneNode* n = cardRef.Get()) n->drawOffset.x = reach * std::sin(t * 6.0f * kPi) * (1.0f - t);
                 },
                 false)
             .OnComplete([cardRef] {
