@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "content/art/card_face.h"
 #include "content/art/card_layout.h"
 #include "content/art/card_theme.h"
 #include "content/art/contrast.h"
@@ -65,23 +68,23 @@ TEST_F(CardFaceOptionsTest, LargeIndexSwitchRedrawsTheCornersOfBothThemes) {
     GameSession s;
     ASSERT_TRUE(s.StartDealtGame());
     OpenOptions(s);
-    // The ink of the top-left corner, in the room the large index takes.
-    auto cornerInk = [&s](int theme) {
+    // How far the sprite's corner is from the same face drawn directly in a look.
+    auto distanceTo = [&s](int theme, bool large) {
         const Sprite* king = content::ArtSprite(content::FaceSpriteName(theme, 4, 13));
-        const art::CardLayout large =
-            art::MakeCardLayout(king->pixelWidth, king->pixelHeight, art::MakeTheme(theme, {false, true}));
-        int ink = 0;
-        for (float y = large.rankBox.y; y < large.suitBox.Bottom(); ++y)
-            for (float x = large.rankBox.x; x < large.rankBox.Right(); ++x)
-                ink += art::RelativeLuminance(SpritePixel(s, king, x, y)) < 0.2f;
-        return ink;
+        const art::CardTheme look = art::MakeTheme(theme, {false, large});
+        const Image face = art::DrawCardFace(4, 13, king->pixelWidth, king->pixelHeight, look);
+        float d = 0;
+        for (int y = 0; y < face.height / 3; ++y)
+            for (int x = 0; x < face.width / 3; ++x) {
+                const Color a = SpritePixel(s, king, static_cast<float>(x), static_cast<float>(y)), b = face.Get(x, y);
+                d += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            }
+        return d;
     };
-    const int before[2] = {cornerInk(0), cornerInk(1)};
+    for (int theme = 0; theme < 2; ++theme) EXPECT_LT(distanceTo(theme, false), distanceTo(theme, true) * 0.1f);
     s.TapNamed("LargeIndicesToggle");
-    for (int theme = 0; theme < 2; ++theme) {
-        EXPECT_GT(before[theme], 20) << "theme " << theme;
-        EXPECT_GT(cornerInk(theme), before[theme] * 1.4f) << "theme " << theme;
-    }
+    for (int theme = 0; theme < 2; ++theme)
+        EXPECT_LT(distanceTo(theme, true), distanceTo(theme, false) * 0.1f) << "theme " << theme;
     EXPECT_EQ(s.engine.Preferences().GetInt("LargeIndices"), 1);
 }
 
