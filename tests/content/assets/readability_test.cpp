@@ -235,6 +235,8 @@ TEST(Readability, TextsStandOutFromWhatLiesBehindThem) {
             {"banner lines", p.mutedText, PieceInside(Piece::BannerPanel, t, underDialogs)},
             {"No, Themes", p.secondaryText, PieceInside(Piece::WideButton, t, PieceInside(Piece::DialogPanel, t, underDialogs))},
             {"Yes", p.primaryText, PieceInside(Piece::WidePrimary, t, PieceInside(Piece::DialogPanel, t, underDialogs))},
+            {"theme tiles' captions", p.secondaryText,
+             PieceInside(Piece::ThemeTile, t, PieceInside(Piece::ThemesPanel, t, underDialogs))},
             {"Easy and Hard", p.primaryText, PieceInside(Piece::ModeButton, t, PieceInside(Piece::ModePanel, t, underDialogs))},
             {"loading title", p.text, PieceInside(Piece::LoadingPanel, t, backdrop)},
             {"loading subtitle and message", p.mutedText, PieceInside(Piece::LoadingPanel, t, backdrop)},
