@@ -56,6 +56,8 @@ TEST_F(ReducedMotionTest, TheEngineSwitchIsOnWhenEitherSourceIs) {
 struct Shake {
     int frames = 0;
     float widest = 0;
+    float darkest = 1;  // of the face's brightness
+    float after = 0;    // the face's brightness once it is over
 };
 Shake ShakeOf(bool calm) {
     GameSession s;
@@ -68,14 +70,19 @@ Shake ShakeOf(bool calm) {
         s.Frames(1);
         ++shake.frames;
         shake.widest = std::max(shake.widest, std::abs(card->Node()->drawOffset.x));
+        shake.darkest = std::min(shake.darkest, card->cardUI.UICards->color.r);
     }
+    shake.after = card->cardUI.UICards->color.r;
     return shake;
 }
 
-TEST_F(ReducedMotionTest, ARefusedCardDoesNotShakeAndTheFeedbackLastsAsLong) {
+TEST_F(ReducedMotionTest, ARefusedCardDimsInsteadOfShakingAndTheFeedbackLastsAsLong) {
     const Shake moving = ShakeOf(false), calm = ShakeOf(true);
     EXPECT_GT(moving.widest, 0.02f);
+    EXPECT_EQ(moving.darkest, 1.0f);
     EXPECT_EQ(calm.widest, 0.0f);
+    EXPECT_LT(calm.darkest, 0.9f) << "a still cue";
+    EXPECT_EQ(calm.after, 1.0f);
     EXPECT_GT(moving.frames, 5);
     EXPECT_EQ(calm.frames, moving.frames);
 }
