@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app_lifecycle.h"
 #include "platform/document_store.h"
 #include "platform/object.h"
 #include "platform/random.h"
@@ -70,6 +71,8 @@ public:
     void SetAudio(std::unique_ptr<AudioDevice> device);
     AdService& Ads() { return *ads_; }
     void SetAds(std::unique_ptr<AdService> ads);
+    // Seen or not, quitting: the backend reports, the game and the frame loop listen.
+    AppLifecycle& Lifecycle() { return lifecycle_; }
 
     // The screen in pixels; the backend reports it (and every change of it).
     void SetScreenSize(int width, int height);
@@ -150,6 +153,7 @@ private:
     std::unique_ptr<DocumentStore> documents_ = std::make_unique<MemoryDocumentStore>();
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<AdService> ads_;
+    AppLifecycle lifecycle_;
     int screenWidth_ = 1280;
     int screenHeight_ = 800;
 };

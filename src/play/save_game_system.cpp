@@ -57,9 +57,22 @@ struct KeyHash {
 
 void SaveGameSystem::Awake() { instance_ = this; }
 
-void SaveGameSystem::OnEnable() { RegisterSystem::OnEnable(); }
+void SaveGameSystem::OnEnable() {
+    RegisterSystem::OnEnable();
+    listening_ = Engine::Get().Lifecycle().Listen([this](AppEvent event) {
+        if (event == AppEvent::Hidden || event == AppEvent::Quitting) SaveNow();
+    });
+}
+
+void SaveGameSystem::OnDisable() {
+    if (listening_) Engine::Get().Lifecycle().StopListening(listening_);
+    listening_ = 0;
+    RegisterSystem::OnDisable();
+}
 
 void SaveGameSystem::OnDestroy() {
+    if (listening_ && Engine::Exists()) Engine::Get().Lifecycle().StopListening(listening_);
+    listening_ = 0;
     if (instance_.Get() == this) instance_ = nullptr;
 }
 

@@ -11,6 +11,11 @@
 // handed over in a catch-up step of its own, before the events that woke the loop are
 // handled: the timers see the time pass, and a card flight that a click starts does not
 // begin a second into its course.
+//
+// A pause, a step that comes far later than the loop meant (a sleeping laptop, a loop held
+// by the system), steps one frame and no catch-up: game time does not count the pause, so
+// a card in flight goes on from where it was and no routine jumps. So does the first step
+// after the game was out of sight (Pause).
 
 struct WaitPlan {
     enum class Kind { NextFrame, Timeout, UntilEvent };
@@ -26,6 +31,8 @@ struct StepTimes {
 class FramePacer {
 public:
     static constexpr double kMaxStep = 0.1;
+    // How much later than planned a step may come before the time between is a pause.
+    static constexpr double kPauseSeconds = 1.0;
 
     explicit FramePacer(double frameSeconds = 1.0 / 60.0) : frameSeconds_(frameSeconds) {}
 
@@ -33,6 +40,8 @@ public:
     StepTimes StepTime(double now);
     // What to do after a step that began at stepStart, with the engine's NextWorkIn, at `now`.
     WaitPlan Plan(double nextWorkIn, double stepStart, double now);
+    // The time until the next step does not count (nothing could be seen meanwhile).
+    void Pause();
 
 private:
     double MaxStep() const { return frameSeconds_ > kMaxStep ? frameSeconds_ : kMaxStep; }
