@@ -17,6 +17,7 @@
 #include "content/art/app_icon.h"
 #include "content/assets/game_art.h"
 #include "platform/engine.h"
+#include "platform/file_document_store.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
 
@@ -37,11 +38,14 @@ int Play(const AppOptions& options) {
     Engine engine;
     // The one engine of the program: no second copy of the art for another one.
     content::KeepArtForNewEngines(false);
-    // Measurements run on settings of their own, as screenshots do, and leave the player's be.
-    if (options.measure.empty())
+    // Measurements run on settings and a saved game of their own, as screenshots do, and
+    // leave the player's be.
+    if (options.measure.empty()) {
         engine.SetPreferences(std::make_unique<FilePreferenceStore>(FilePreferenceStore::DefaultPath()));
-    else
+        engine.SetDocuments(std::make_unique<FileDocumentStore>(FileDocumentStore::DefaultFolder()));
+    } else {
         engine.SetPreferences(std::make_unique<MemoryPreferenceStore>());
+    }
     ApplyGameSettings(options);
 
     DesktopOptions desktop;
