@@ -35,3 +35,15 @@ void AppLifecycle::Tell(AppEvent event) {
         if (live) Engine::Guard("app lifecycle", [&] { entry.listener(event); });
     }
 }
+
+void AppLifecycle::Listening::Start(AppLifecycle& lifecycle, Listener listener) {
+    Stop();
+    lifecycle_ = &lifecycle;
+    id_ = lifecycle.Listen(std::move(listener));
+}
+
+void AppLifecycle::Listening::Stop() {
+    if (lifecycle_) lifecycle_->StopListening(id_);
+    lifecycle_ = nullptr;
+    id_ = 0;
+}

@@ -16,6 +16,7 @@ enum class AppEvent {
 class AppLifecycle {
 public:
     using Listener = std::function<void(AppEvent)>;
+    class Listening;
 
     // Returns the id that StopListening takes.
     int Listen(Listener listener);
@@ -39,4 +40,21 @@ private:
     int nextId_ = 1;
     bool visible_ = true;
     bool quitting_ = false;
+};
+
+// One listener for as long as it lives (or until Stop): a component keeps one while it
+// is enabled. The lifecycle must outlive it, as the engine outlives its scene.
+class AppLifecycle::Listening {
+public:
+    Listening() = default;
+    ~Listening() { Stop(); }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+
+    void Start(AppLifecycle& lifecycle, Listener listener);
+    void Stop();
+
+private:
+    AppLifecycle* lifecycle_ = nullptr;
+    int id_ = 0;
 };

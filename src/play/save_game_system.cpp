@@ -59,20 +59,18 @@ void SaveGameSystem::Awake() { instance_ = this; }
 
 void SaveGameSystem::OnEnable() {
     RegisterSystem::OnEnable();
-    listening_ = Engine::Get().Lifecycle().Listen([this](AppEvent event) {
+    listening_.Start(Engine::Get().Lifecycle(), [this](AppEvent event) {
         if (event == AppEvent::Hidden || event == AppEvent::Quitting) SaveNow();
     });
 }
 
 void SaveGameSystem::OnDisable() {
-    if (listening_) Engine::Get().Lifecycle().StopListening(listening_);
-    listening_ = 0;
+    listening_.Stop();
     RegisterSystem::OnDisable();
 }
 
 void SaveGameSystem::OnDestroy() {
-    if (listening_ && Engine::Exists()) Engine::Get().Lifecycle().StopListening(listening_);
-    listening_ = 0;
+    listening_.Stop();
     if (instance_.Get() == this) instance_ = nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/register_system.h"
+#include "platform/app_lifecycle.h"
 #include "play/saved_game.h"
 
 class SaveGameSystem : public RegisterSystem {
@@ -54,7 +55,7 @@ private:
     void Write();
 
     bool stopped_ = false;
-    int listening_ = 0;  // the engine's lifecycle listener while enabled
+    AppLifecycle::Listening listening_;  // while enabled
     uint64_t savedKey_ = 0;
     static inline Ref<SaveGameSystem> instance_;
 };
