@@ -22,6 +22,7 @@
 #include "platform/preference_store.h"
 
 #ifdef QUORVANE_HAVE_SDL
+#include "app/autoplay.h"
 #include "app/measure_run.h"
 #include "backends/sdl/desktop_run.h"
 #include "backends/sdl/keyboard_commands.h"
@@ -42,7 +43,10 @@ int Play(const AppOptions& options) {
     // leave the player's be.
     if (options.measure.empty()) {
         engine.SetPreferences(std::make_unique<FilePreferenceStore>(FilePreferenceStore::DefaultPath()));
-        engine.SetDocuments(std::make_unique<FileDocumentStore>(FileDocumentStore::DefaultFolder()));
+        std::unique_ptr<DocumentStore> documents = std::make_unique<FileDocumentStore>(FileDocumentStore::DefaultFolder());
+        if (!options.autoplayLog.empty())
+            documents = std::make_unique<LoggedDocumentStore>(std::move(documents), options.autoplayLog);
+        engine.SetDocuments(std::move(documents));
     } else {
         engine.SetPreferences(std::make_unique<MemoryPreferenceStore>());
     }
@@ -59,6 +63,10 @@ int Play(const AppOptions& options) {
     desktop.mute = options.mute;
     desktop.content.seed = SeedDeal(engine, options);
     if (!options.measure.empty()) return RunMeasurement(engine, options, desktop, kProgramStart);
+    if (!options.autoplayLog.empty()) {
+        auto autoplay = std::make_shared<Autoplay>(options.seed.value_or(1));
+        desktop.afterPass = [autoplay](FrameLoop& loop, SdlDesktop& window) { return autoplay->AfterPass(loop, window); };
+    }
     return RunDesktop(engine, desktop);
 }
 const char* KeysHelp() { return KeyboardHelp(); }
