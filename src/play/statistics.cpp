@@ -92,8 +92,12 @@ ModeStatistics Load(Enums::ModeGame mode) {
 void Store(Enums::ModeGame mode, const ModeStatistics& s) {
     const ModeKeys* keys = KeysOf(mode);
     if (!keys) return;
-    for (const IntKey& k : keys->ints) k.set(s.*k.field);
-    for (const FloatKey& k : keys->floats) k.set(s.*k.field);
+    // Each change is a write of the settings file: only the figures that changed are set
+    // (a missing key already reads as 0).
+    for (const IntKey& k : keys->ints)
+        if (k.get() != s.*k.field) k.set(s.*k.field);
+    for (const FloatKey& k : keys->floats)
+        if (k.get() != s.*k.field) k.set(s.*k.field);
 }
 
 void Reset() {
