@@ -39,6 +39,10 @@ void DialogSystem::ShowDialogThemes() {
     if (DialogThemes* dialog = GetOrCreate(*this, dialogThemes, templateDialogThemes)) DoShow(dialog);
 }
 
+void DialogSystem::ShowDialogStatistics() {
+    if (DialogStatistics* dialog = GetOrCreate(*this, dialogStatistics, templateDialogStatistics)) DoShow(dialog);
+}
+
 void DialogSystem::DoShow(DialogInterface* dialog) {
     if (!dialog) return;
     // A dialog is never opened over the settings menu (a key can ask for one while the

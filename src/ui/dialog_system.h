@@ -9,6 +9,7 @@
 #include "platform/timed_routine.h"
 #include "ui/dialog_interface.h"
 #include "ui/dialog_options.h"
+#include "ui/dialog_statistics.h"
 #include "ui/dialog_themes.h"
 #include "ui/dialog_yes_no.h"
 
@@ -18,14 +19,17 @@ public:
     NodeTemplate templateDialogYesNo;
     NodeTemplate templateDialogThemes;
     NodeTemplate templateDialogOptions;
+    NodeTemplate templateDialogStatistics;
     Ref<DialogYesNo> dialogYesNo;
     Ref<DialogThemes> dialogThemes;
     Ref<DialogOptions> dialogOptions;
+    Ref<DialogStatistics> dialogStatistics;
 
     void ShowYesNo(const std::string& title, const std::string& message, std::function<void()> OnYes,
                    std::function<void()> OnNo, std::function<void()> OnClose);
     void ShowDialogOptions();
     void ShowDialogThemes();
+    void ShowDialogStatistics();
     bool IsHaveDialogUsing() const { return CurrentDialog.Get() != nullptr; }
     void DoShow(DialogInterface* dialog);
     TimedRoutine ShowDialog(Ref<DialogInterface> dialog);
