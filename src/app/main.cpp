@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "app/game_setup.h"
 #include "app/screenshot_run.h"
+#include "app/solve_run.h"
 #include "content/assets/game_art.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     if (!parsed.run) return parsed.exitCode;
     const AppOptions& options = parsed.options;
     Log::SetPrintLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+    if (options.solve) return RunSolve(options, std::cout);
     if (!options.screenshot.empty()) return RunScreenshot(options);
     return Play(options);
 }

@@ -26,10 +26,9 @@ constexpr int kAce = 1;
 constexpr int kFannedCards = 3;
 constexpr float kRecycleLockSeconds = 1.0f;
 
-// Easy turns one card and looks at every waste card; Hard works in threes.
 int StepOfMode() {
     const GameManager* game = GameManager::Instance();
-    return game && game->ModeGame == Enums::ModeGame::Easy ? 1 : 3;
+    return HidenCardsManager::CardsPerTurn(game ? game->ModeGame : Enums::ModeGame::None);
 }
 
 int ValueOf(const CardBehaviour* card) {
@@ -55,6 +54,9 @@ void RemoveAll(std::vector<CardBehaviour*>& list, CardBehaviour* card) {
 }
 
 }  // namespace
+
+// Easy turns one card and looks at every waste card; Hard works in threes.
+int HidenCardsManager::CardsPerTurn(Enums::ModeGame mode) { return mode == Enums::ModeGame::Easy ? 1 : 3; }
 
 HidenCardsManager::HidenCardsManager() : IsActiveAnimation(AnimationController::StringToHash("IsActiveAnimation")) {}
 
