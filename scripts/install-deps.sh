@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  help2man desktop-file-utils appstream dpkg-dev file man-db xvfb xauth x11-utils
 )
 
 missing=()

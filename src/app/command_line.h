@@ -25,6 +25,7 @@ struct AppOptions {
 
     std::optional<uint64_t> solve;  // tell whether the deal of this seed can be won, and exit
     std::string solveMode;          // "easy" or "hard", with solve
+    std::string iconsFolder;  // --write-icons: write the icon theme's pictures there and exit
 
     std::string measure;  // "startup", "idle" or "flight"; empty: play
     double measureSeconds = 10;

@@ -97,19 +97,21 @@ bool GameSeesNoMove(const State& s, int drawCount) {
             }
         }
     }
+    bool emptyPile = false;
+    for (int p = 0; p < kPiles; ++p) emptyPile = emptyPile || s.len[p] == 0;
     // The waste's hint: the cards the next pass would show, from the top down (the stock
-    // is empty, so the whole talon is the waste).
+    // is empty, so the whole talon is the waste); a king among them counts when a pile is
+    // empty for it.
     for (int a = s.talonLen; a > 0;) {
         const Card c = s.talon[a - 1];
         if (FoundationTakes(s, c) || RankOf(c) == kAce) return false;
+        if (RankOf(c) == kKing && emptyPile) return false;
         for (int b = 0; b < kPiles; ++b)
             if (s.len[b] > 0 && s.down[b] < s.len[b] && PilesFollow(s.Top(b), c)) return false;
         const int r = a % drawCount;
         a -= r > 0 ? r : drawCount;
     }
     // A king with a run on it and cards under it, and an empty pile (colours not compared).
-    bool emptyPile = false;
-    for (int p = 0; p < kPiles; ++p) emptyPile = emptyPile || s.len[p] == 0;
     bool kingRun = false;
     for (int p = 0; p < kPiles && !kingRun; ++p) {
         int expected = -1;

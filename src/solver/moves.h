@@ -37,8 +37,8 @@ constexpr int kMaxMovesPerTable = 192;
 
 bool IsWon(const State& s);
 // The game's test for a lost game, for a table whose stock is empty: true when the game
-// sees no move (its hints find none, no waste card it looks at can be played, and no king
-// run with cards under it can go to an empty pile).
+// sees no move (its hints find none, no waste card it looks at can be played or is a king
+// for an empty pile, and no king run with cards under it can go to an empty pile).
 bool GameSeesNoMove(const State& s, int drawCount);
 
 // Writes the moves of the table to out, best first; returns how many.

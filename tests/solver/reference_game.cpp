@@ -54,11 +54,14 @@ bool NoMoveSeen(const Game& g) {
             }
         }
     }
+    bool anyEmpty = false;
+    for (const auto& pile : g.piles) anyEmpty = anyEmpty || pile.empty();
     int a = static_cast<int>(g.waste.size());
     while (a > 0) {
         const Card c = g.waste[a - 1];
         if (FoundationTakes(g, c)) return false;
         if (Rank(c) == 1) return false;
+        if (Rank(c) == 13 && anyEmpty) return false;  // a king the player can bring on top
         for (int t = 0; t < solver::kPiles; ++t)
             if (!g.piles[t].empty() && g.down[t] < static_cast<int>(g.piles[t].size()) && Fits(c, g.piles[t].back()))
                 return false;
