@@ -58,9 +58,21 @@ struct Search::Impl {
     std::vector<Frame> stack;
     std::vector<SearchMove> moves;  // the moves of every frame on the stack, in order
     SearchMove scratch[kMaxMovesPerTable];
+    int scores[kMaxMovesPerTable];
+
+    // How near a win a table looks: cards up, few cards face down, few in the talon.
+    static int Promise(const State& s) {
+        int score = 0;
+        for (int f = 0; f < kSuits; ++f) score += 4 * s.found[f];
+        for (int p = 0; p < kPiles; ++p) score -= 6 * s.down[p];
+        return score - s.talonLen;
+    }
     TranspositionTable seen;
     Result result;
     bool done = true;
+    bool focused = false;    // the second pass
+    uint64_t passLimit = 0;  // the count of states at which this pass gives up
+    static constexpr uint64_t kFirstPassShare = 3;
     size_t peakStackBytes = 0;
 
     uint64_t Key(const State& s) const {
@@ -94,7 +106,8 @@ struct Search::Impl {
     // - a pile emptied must take a king at once.
     static constexpr int kKingToEmptyPile = 100;
     static constexpr int kCoverFromFoundation = 200;
-    static int FocusPile(const State& s, const SearchMove& via) {
+    int FocusPile(const State& s, const SearchMove& via) const {
+        if (!focused) return -1;
         if (via.kind == Step::FoundationToTableau) return kCoverFromFoundation + via.to * kSuits + via.from;
         if (via.kind == Step::TableauToTableau && via.at > 0 && s.len[via.from] == via.at && s.down[via.from] < via.at)
             return via.from;
@@ -121,8 +134,25 @@ struct Search::Impl {
         f.via = via;
         f.begin = f.next = static_cast<uint32_t>(moves.size());
         const int n = GenerateMoves(s, rules, scratch);
-        for (int i = 0; i < n; ++i)
-            if (focus < 0 || UsesPile(s, scratch[i], focus)) moves.push_back(scratch[i]);
+        if (!focused) {
+            // The first pass tries first the moves that lead to the most promising tables.
+            int kept = 0;
+            for (int i = 0; i < n; ++i) {
+                State child = s;
+                if (!Apply(child, scratch[i], rules, nullptr)) continue;
+                scores[kept] = Promise(child) * 256 + scratch[i].order;
+                scratch[kept++] = scratch[i];
+            }
+            for (int i = 1; i < kept; ++i)
+                for (int j = i; j > 0 && scores[j] > scores[j - 1]; --j) {
+                    std::swap(scores[j], scores[j - 1]);
+                    std::swap(scratch[j], scratch[j - 1]);
+                }
+            moves.insert(moves.end(), scratch, scratch + kept);
+        } else {
+            for (int i = 0; i < n; ++i)
+                if (focus < 0 || UsesPile(s, scratch[i], focus)) moves.push_back(scratch[i]);
+        }
         f.end = static_cast<uint32_t>(moves.size());
         stack.push_back(f);
         peakStackBytes = std::max(peakStackBytes, stack.capacity() * sizeof(Frame) + moves.capacity() * sizeof(SearchMove));
@@ -143,6 +173,21 @@ struct Search::Impl {
         if (last) Apply(s, *last, rules, &result.moves);
     }
 
+    // Two searches, each complete: the first follows every move and finds most wins soon;
+    // if it runs out of its share of the budget, the second, which follows some moves only
+    // with a move that builds on them, has the rest, and settles most of the others.
+    void BeginPass(bool withFocus) {
+        focused = withFocus;
+        passLimit = withFocus ? limits.maxStates : limits.maxStates / kFirstPassShare;
+        stack.clear();
+        moves.clear();
+        seen.Reset(limits.maxStates + 1);
+        State s = root;
+        PlaySafeCards(s, rules, nullptr);
+        seen.Insert(Key(s));
+        Push(s, SearchMove{}, -1);
+    }
+
     void Start(const Table& table) {
         result = Result{};
         stack.clear();
@@ -151,7 +196,7 @@ struct Search::Impl {
         peakStackBytes = 0;
         rules.drawCount = table.drawCount;
         rules.gameEndsWhenNoMoveSeen = limits.gameEndsWhenNoMoveSeen;
-        seen.Reset(limits.maxStates + 1);
+        seen.Reset(1);
         if (!CheckTable(table).empty()) {
             Finish(Verdict::InvalidTable);
             return;
@@ -166,9 +211,8 @@ struct Search::Impl {
             Finish(Verdict::Winnable);
             return;
         }
-        seen.Insert(Key(s));
         result.states = 1;
-        Push(s, SearchMove{}, -1);
+        BeginPass(false);
     }
 
     bool Continue(uint64_t budget) {
@@ -194,9 +238,13 @@ struct Search::Impl {
             const int focus = FocusPile(child, move);
             if (!seen.Insert(Key(child) ^ FocusKey(focus))) continue;
             ++visited;
-            if (++result.states > limits.maxStates) {
-                Finish(Verdict::TooCloseToCall);
-                break;
+            if (++result.states > passLimit) {
+                if (focused) {
+                    Finish(Verdict::TooCloseToCall);
+                    break;
+                }
+                BeginPass(true);
+                continue;
             }
             Push(child, move, focus);
 

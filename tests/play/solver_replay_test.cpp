@@ -94,7 +94,8 @@ TEST_P(SolverReplay, WinsFoundByTheSolverAreWonInTheGame) {
     limits.maxStates = 200000;  // a win is what is checked here; the hard cases add nothing
     solver::Search search(limits);
     int won = 0;
-    for (int seed = 1; seed <= deals; ++seed) {
+    const int firstSeed = EnvCount("QUORVANE_SOLVER_REPLAY_FIRST", 1);
+    for (int seed = firstSeed; seed < firstSeed + deals; ++seed) {
         Log::Capture log;
         Engine engine;
         TableOptions options;
@@ -114,6 +115,14 @@ TEST_P(SolverReplay, WinsFoundByTheSolverAreWonInTheGame) {
                                                                  << r.moves.size() << ": " << solver::MoveText(r.moves[i]);
             std::string why;
             ASSERT_TRUE(PlayMove(table, r.moves[i], why)) << "seed " << seed << ", move " << i + 1 << ": " << why << "\n  table: " << Describe(solving::TableOfGame());
+            // Every card of a pile lies below the one before, where a player can reach it.
+            for (auto pile : kTableauPiles) {
+                const auto& cards = *table.tableau->Pile(pile);
+                for (size_t k = 1; k < cards.size(); ++k)
+                    ASSERT_LT(cards[k]->Node()->Position().y, cards[k - 1]->Node()->Position().y - 0.01f)
+                        << "seed " << seed << ": after move " << i + 1 << " (" << solver::MoveText(r.moves[i]) << ") pile "
+                        << static_cast<int>(pile) + 1 << " card " << k;
+            }
             // The game's own end comes with the last move, never before.
             if (table.State() == Enums::StateGame::GameOver) {
                 ASSERT_EQ(i + 1, r.moves.size()) << "seed " << seed << ": the game ended after move " << i + 1;

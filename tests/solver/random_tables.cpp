@@ -1,6 +1,7 @@
 #include "solver/random_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <vector>
 
@@ -42,18 +43,23 @@ solver::Table SmallTable(std::mt19937& random, int left, int drawCount) {
     for (int s = 0; s < solver::kSuits; ++s) t.foundation[s] = heights[s];
     std::shuffle(loose.begin(), loose.end(), random);
 
-    const int talon = Below(random, std::min(left, 7) + 1);
+    // Often a short talon: a long one makes nearly every table winnable.
+    const int talon = Below(random, std::min(left, 7) + 1) / (Below(random, 2) + 1);
     for (int i = 0; i < talon; ++i) {
         (Below(random, 2) ? t.stock : t.waste).push_back(loose.back());
         loose.pop_back();
     }
-    // The rest onto the piles: sometimes onto a card it fits, face up; else anywhere.
+    // The rest onto a few piles (the others stay empty): sometimes onto a card it fits,
+    // face up; else anywhere among them. Few piles in use leave the cards in each other's way.
+    const int used = 1 + Below(random, 3);
+    std::array<int, solver::kPiles> order{0, 1, 2, 3, 4, 5, 6};
+    std::shuffle(order.begin(), order.end(), random);
     for (solver::Card c : loose) {
         std::vector<int> fitting;
-        for (int p = 0; p < solver::kPiles; ++p)
-            if (!t.tableau[p].cards.empty() && Fits(c, t.tableau[p].cards.back())) fitting.push_back(p);
+        for (int i = 0; i < used; ++i)
+            if (!t.tableau[order[i]].cards.empty() && Fits(c, t.tableau[order[i]].cards.back())) fitting.push_back(order[i]);
         const int p = !fitting.empty() && Below(random, 3) == 0 ? fitting[Below(random, static_cast<int>(fitting.size()))]
-                                                           : Below(random, solver::kPiles);
+                                                                : order[Below(random, used)];
         t.tableau[p].cards.push_back(c);
     }
     // Face down below the run at the top, and maybe part of that run too.
@@ -62,7 +68,7 @@ solver::Table SmallTable(std::mt19937& random, int left, int drawCount) {
         if (n == 0) continue;
         int runStart = n - 1;
         while (runStart > 0 && Fits(pile.cards[runStart], pile.cards[runStart - 1])) --runStart;
-        pile.faceDown = Below(random, 2) ? n - 1 : runStart + Below(random, n - runStart);
+        pile.faceDown = Below(random, 4) ? n - 1 : runStart + Below(random, n - runStart);
     }
     return t;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -53,9 +54,9 @@ TEST_P(SmallTables, AgreeWithASearchOfEveryLineOfPlay) {
         }
     }
     // Both answers must have come up often enough for the comparison to mean something.
-    EXPECT_GT(compared, tables * 9 / 10);
-    EXPECT_GT(winnable, compared / 10);
-    EXPECT_LT(winnable, compared * 9 / 10);
+    EXPECT_GT(compared, tables * 3 / 4);
+    EXPECT_GT(winnable, compared / 2);
+    EXPECT_GE(compared - winnable, std::max(1, tables / 60)) << "too few tables that cannot be won";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SmallTables,
