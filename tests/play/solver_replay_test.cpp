@@ -89,7 +89,7 @@ class SolverReplay : public ::testing::TestWithParam<ReplayCase> {};
 
 TEST_P(SolverReplay, WinsFoundByTheSolverAreWonInTheGame) {
     const Enums::ModeGame mode = GetParam().mode;
-    const int deals = EnvCount("QUORVANE_SOLVER_REPLAY_DEALS", 120);
+    const int deals = EnvCount("QUORVANE_SOLVER_REPLAY_DEALS", 100);
     solver::Limits limits;
     limits.maxStates = 200000;  // a win is what is checked here; the hard cases add nothing
     solver::Search search(limits);

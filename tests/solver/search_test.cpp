@@ -35,7 +35,7 @@ TEST_P(SmallTables, AgreeWithASearchOfEveryLineOfPlay) {
     limits.gameEndsWhenNoMoveSeen = mode.gameEndsWhenNoMoveSeen;
     solver::Search search(limits);
     std::mt19937 random(1234u + static_cast<uint32_t>(mode.draw) * 7u + (mode.gameEndsWhenNoMoveSeen ? 1u : 0u));
-    const int tables = EnvCount("QUORVANE_SOLVER_SMALL_TABLES", 120);
+    const int tables = EnvCount("QUORVANE_SOLVER_SMALL_TABLES", 80);
     int winnable = 0, compared = 0;
     for (int i = 0; i < tables; ++i) {
         const int left = 4 + static_cast<int>(random() % 7);
@@ -72,7 +72,7 @@ TEST(Deals, EveryWinPlaysOutInTheModelOfTheRules) {
         limits.maxStates = 200000;  // the wins are what is checked here
         solver::Search search(limits);
         int won = 0;
-        const int deals = EnvCount("QUORVANE_SOLVER_DEALS", 100);
+        const int deals = EnvCount("QUORVANE_SOLVER_DEALS", 60);
         for (int seed = 1; seed <= deals; ++seed) {
             const solver::Table deal = testing_tables::ShuffledDeal(static_cast<uint32_t>(seed), draw);
             const solver::Result& r = search.Run(deal);

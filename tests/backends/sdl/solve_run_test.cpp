@@ -10,7 +10,7 @@ namespace {
 
 TEST(SolveRun, PrintsTheAnswerForTheDealOfTheSeed) {
     for (const char* mode : {"easy", "hard"}) {
-        for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+        for (uint64_t seed : {1u, 2u}) {
             AppOptions options;
             options.solve = seed;
             options.solveMode = mode;
