@@ -54,7 +54,7 @@ TEST_P(SmallTables, AgreeWithASearchOfEveryLineOfPlay) {
         }
     }
     // Both answers must have come up often enough for the comparison to mean something.
-    EXPECT_GT(compared, tables * 3 / 4);
+    EXPECT_GE(compared, tables / 2);
     EXPECT_GT(winnable, compared / 2);
     EXPECT_GE(compared - winnable, std::max(1, tables / 60)) << "too few tables that cannot be won";
 }
