@@ -60,11 +60,12 @@ void WinCelebration::OnEnable() {
     for (Piece& p : pieces_)
         if (ImageView* v = p.view.Get()) v->color = colors_[static_cast<size_t>(p.color) % colors_.size()];
     playing_ = true;
+    calm_ = GetEngine().ReducedMotion();
     Place(0);
     if (Contains::IsSoundOn && sparkle)
         if (SoundSystems* sound = SoundSystems::Instance())
             if (SoundSource* player = sound->SoundPlayer.Get()) player->PlayOneShot(sparkle);
-    TweenSystem& tweens = Engine::Get().Tweens();
+    TweenSystem& tweens = GetEngine().Tweens();
     tweens.Kill(this, false);
     Ref<WinCelebration> self = this;
     tweens
@@ -81,13 +82,13 @@ void WinCelebration::OnEnable() {
 
 void WinCelebration::OnDisable() {
     playing_ = false;
-    if (Engine::Exists()) Engine::Get().Tweens().Kill(this, false);
+    GetEngine().Tweens().Kill(this, false);
 }
 
 void WinCelebration::Skip() {
     if (!playing_) return;
     playing_ = false;
-    TweenSystem& tweens = Engine::Get().Tweens();
+    TweenSystem& tweens = GetEngine().Tweens();
     tweens.Kill(this, false);
     // The pieces stop where they are and fade.
     Ref<WinCelebration> self = this;
@@ -102,9 +103,13 @@ void WinCelebration::Skip() {
 }
 
 void WinCelebration::Place(float seconds) {
-    const Camera& camera = Engine::Get().ScreenCamera();
+    const Camera& camera = GetEngine().ScreenCamera();
     const float halfWidth = camera.HalfWidth(), halfHeight = camera.halfHeight;
     const float fade = std::clamp((kSeconds - seconds) / kFadeSeconds, 0.0f, 1.0f);
+    if (calm_) {
+        PlaceStill(seconds, fade);
+        return;
+    }
     for (const Piece& p : pieces_) {
         ImageView* view = p.view.Get();
         if (!view) continue;
@@ -123,6 +128,25 @@ void WinCelebration::Place(float seconds) {
         const bool behindPanel = std::fabs(x) + p.width * 0.5f < hiddenBehind.x &&
                                  std::fabs(y) + p.height * 0.5f < hiddenBehind.y;
         view->color.a = behindPanel ? 0.0f : fade;
+    }
+}
+
+void WinCelebration::PlaceStill(float seconds, float fade) {
+    // The pieces lie scattered over the screen without moving; they fade in, stay and fade
+    // out over the same time as the shower.
+    const Camera& camera = GetEngine().ScreenCamera();
+    const float halfWidth = camera.HalfWidth(), halfHeight = camera.halfHeight;
+    const float alpha = std::min(fade, std::clamp(seconds / kFadeSeconds, 0.0f, 1.0f));
+    for (const Piece& p : pieces_) {
+        ImageView* view = p.view.Get();
+        if (!view) continue;
+        const float x = p.x * halfWidth;
+        const float y = (p.phase / 3.14159265f - 1.0f) * halfHeight;
+        view->Node()->SetLocalPosition({x, y, 0});
+        view->size = {p.width, p.height, 0};
+        const bool behindPanel = std::fabs(x) + p.width * 0.5f < hiddenBehind.x &&
+                                 std::fabs(y) + p.height * 0.5f < hiddenBehind.y;
+        view->color.a = behindPanel ? 0.0f : alpha;
     }
 }
 
