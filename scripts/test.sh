@@ -31,6 +31,10 @@ if [ "${QUORVANE_SANITIZE:-0}" = "1" ]; then
   # The sanitizers make every frame several times slower: a shorter soak still covers it.
   export QUORVANE_SOAK_GAMES="${QUORVANE_SOAK_GAMES:-240}"
   export QUORVANE_SCENE_SOAK_GAMES="${QUORVANE_SCENE_SOAK_GAMES:-8}"
+  # Likewise fewer tables for the solver's checks and replays.
+  export QUORVANE_SOLVER_SMALL_TABLES="${QUORVANE_SOLVER_SMALL_TABLES:-40}"
+  export QUORVANE_SOLVER_DEALS="${QUORVANE_SOLVER_DEALS:-10}"
+  export QUORVANE_SOLVER_REPLAY_DEALS="${QUORVANE_SOLVER_REPLAY_DEALS:-20}"
 else
   dir=build
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

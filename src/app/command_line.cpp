@@ -87,6 +87,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         ->check(CLI::IsMember({"start", "mode", "dealt"}, CLI::ignore_case))
         ->type_name("start|mode|dealt")
         ->needs(shot);
+    std::string solve;
+    auto* solveOption = app.add_option("--solve", solve, "Tell whether deal N can be won, and exit")
+                            ->type_name("N")
+                            ->excludes(shot);
+    auto* modeOption = app.add_option("--mode", o.solveMode, "The mode of --solve")
+                           ->check(CLI::IsMember({"easy", "hard"}, CLI::ignore_case))
+                           ->type_name("easy|hard")
+                           ->needs(solveOption);
     auto* icons = app.add_option("--write-icons", o.iconsFolder,
                                  "Write the game's icons as an icon theme (hicolor/NxN/apps) into FOLDER")
                       ->type_name("FOLDER")
@@ -132,6 +140,22 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
             return result;
         }
         o.seed = value;
+    }
+    if (*solveOption) {
+        uint64_t value = 0;
+        if (!ParseSeed(solve, value)) {
+            err << "--solve: expected a deal number from 0 to " << UINT64_MAX << ", not '" << solve
+                << "'\nRun with --help for more information.\n";
+            result.exitCode = 2;
+            return result;
+        }
+        if (!*modeOption) {
+            err << "--solve needs --mode easy or --mode hard\nRun with --help for more information.\n";
+            result.exitCode = 2;
+            return result;
+        }
+        o.solve = value;
+        o.solveMode = CLI::detail::to_lower(o.solveMode);
     }
     if (*themeOption) o.theme = CLI::detail::to_lower(theme);
     if (*handOption) o.hand = CLI::detail::to_lower(hand);

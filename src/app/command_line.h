@@ -23,6 +23,8 @@ struct AppOptions {
     std::string screenshot;  // the PNG to write without a window; empty: play in a window
     std::string moment = "dealt";
 
+    std::optional<uint64_t> solve;  // tell whether the deal of this seed can be won, and exit
+    std::string solveMode;          // "easy" or "hard", with solve
     std::string iconsFolder;  // --write-icons: write the icon theme's pictures there and exit
 
     std::string measure;  // "startup", "idle", "hint", "mode" or "flight"; empty: play

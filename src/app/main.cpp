@@ -15,6 +15,7 @@
 #include "app/game_start.h"
 #include "app/icon_export.h"
 #include "app/screenshot_run.h"
+#include "app/solve_run.h"
 #include "content/art/app_icon.h"
 #include "content/keys/key_commands.h"
 #include "platform/engine.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     if (!parsed.run) return parsed.exitCode;
     const AppOptions& options = parsed.options;
     Log::SetPrintLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+    if (options.solve) return RunSolve(options, std::cout);
     if (!options.screenshot.empty()) return RunScreenshot(options);
     if (!options.iconsFolder.empty()) return WriteAppIcons(options.iconsFolder);
     return Play(options);

@@ -112,17 +112,7 @@ std::vector<CardBehaviour*> Helper::SortRandom(const std::vector<CardBehaviour*>
     // Without an engine (a tool, a test of the helper alone) a fresh source of its own.
     Random own;
     Random& random = Engine::Exists() ? Engine::Get().Rng() : own;
-    std::vector<CardBehaviour*> result;
-    result.reserve(cards.size());
-    std::vector<CardBehaviour*> rest = cards;
-    while (!rest.empty()) {
-        const int i = random.Range(0, static_cast<int>(rest.size()));
-        CardBehaviour* picked = rest[static_cast<size_t>(i)];
-        // By identity: a card listed twice leaves through its first entry.
-        rest.erase(std::find(rest.begin(), rest.end(), picked));
-        result.push_back(picked);
-    }
-    return result;
+    return Shuffled(cards, random);
 }
 
 void Helper::UpdateScore(int param) {

@@ -1,9 +1,11 @@
 #pragma once
 // Helper: the layout arithmetic of the piles, the shuffle and the score rule.
 
+#include <algorithm>
 #include <vector>
 
 #include "core/enums.h"
+#include "platform/random.h"
 #include "platform/vec3.h"
 
 class CardBehaviour;
@@ -31,6 +33,21 @@ struct Helper {
 
     // A new list in a uniformly random order (the engine's random source).
     static std::vector<CardBehaviour*> SortRandom(const std::vector<CardBehaviour*>& cards);
+    // The shuffle itself: each next item drawn uniformly from those left (a seed gives the
+    // same order for the cards as for their numbers in the deck).
+    template <class T>
+    static std::vector<T> Shuffled(const std::vector<T>& items, Random& random) {
+        std::vector<T> result;
+        result.reserve(items.size());
+        std::vector<T> rest = items;
+        while (!rest.empty()) {
+            const T picked = rest[static_cast<size_t>(random.Range(0, static_cast<int>(rest.size())))];
+            // By identity: an item listed twice leaves through its first entry.
+            rest.erase(std::find(rest.begin(), rest.end(), picked));
+            result.push_back(picked);
+        }
+        return result;
+    }
     // Contains::Score + param, kept within 0..99999. The display is the caller's.
     static void UpdateScore(int param);
 };

@@ -25,10 +25,9 @@ namespace {
 
 constexpr float kRecycleLockSeconds = 1.0f;
 
-// Easy turns one card and looks at every waste card; Hard works in threes.
 int StepOfMode() {
     const GameManager* game = GameManager::Instance();
-    return game && game->ModeGame == Enums::ModeGame::Easy ? 1 : 3;
+    return HidenCardsManager::CardsPerTurn(game ? game->ModeGame : Enums::ModeGame::None);
 }
 
 // The waste's next candidate below the count a: the card under it in Easy; in Hard the
@@ -55,6 +54,9 @@ void RemoveAll(std::vector<CardBehaviour*>& list, CardBehaviour* card) {
 }
 
 }  // namespace
+
+// Easy turns one card and looks at every waste card; Hard works in threes.
+int HidenCardsManager::CardsPerTurn(Enums::ModeGame mode) { return mode == Enums::ModeGame::Easy ? 1 : 3; }
 
 HidenCardsManager::HidenCardsManager() : IsActiveAnimation(AnimationController::StringToHash("IsActiveAnimation")) {}
 

@@ -54,6 +54,8 @@ public:
     bool IsExistAnyCards() const;
     bool IsHaveLockedCards() const;
     std::vector<CardBehaviour*> GetHintCards();
+    // Cards turned by one tap on the stock in the mode (also the step of the waste's hint).
+    static int CardsPerTurn(Enums::ModeGame mode);
     // True when a king lies on the waste where the player can still bring it on top (the
     // places GetHintCards tries) and a tableau pile is empty for it.
     bool IsHaveKingForEmptySpace() const;

@@ -117,13 +117,14 @@ void PlayingCardsManager::UpdateNewCardToHolder(CardBehaviour* card, Enums::Card
 Vec3 PlayingCardsManager::GetLastPositionInHolder(Enums::CardPlayingEnums holder) {
     const std::vector<CardBehaviour*>* pile = Pile(holder);
     if (!pile) return Vec3::Zero();
-    const Vec3 p = Helper::GetPositionInTheHolderCards(*pile, Enums::Direction::Down,
-                                                       Contains::DistanceSortUnlockedCards,
-                                                       Contains::DistanceSortLockedCards);
-    if (p != Vec3::Zero()) return p;
-    // An empty pile (or a slot that falls on the origin) starts at the anchor.
-    SceneNode* anchor = GetParrentOfCards(holder);
-    return anchor ? anchor->Position() : Vec3::Zero();
+    // An empty pile starts at the anchor. Only then: a slot may well fall on the origin,
+    // and a card sent to the anchor from there would hide the cards under it.
+    if (pile->empty() || !pile->back()) {
+        SceneNode* anchor = GetParrentOfCards(holder);
+        return anchor ? anchor->Position() : Vec3::Zero();
+    }
+    return Helper::GetPositionInTheHolderCards(*pile, Enums::Direction::Down, Contains::DistanceSortUnlockedCards,
+                                               Contains::DistanceSortLockedCards);
 }
 
 CardBehaviour* PlayingCardsManager::GetLastCard(Enums::CardPlayingEnums holder) const {

@@ -97,21 +97,15 @@ TEST_F(TableauTest, NextSlotComesFromTheTopCardsTargetNotFromWhereItIsDrawn) {
     ExpectAt(Tableau().GetLastPositionInHolder(Pile::holderOne), expected);
 }
 
-TEST_F(TableauTest, ANextSlotOnTheWorldOriginIsReplacedByTheAnchor) {
+// A slot on the world's origin is a slot like any other: sent to the anchor, the card
+// would lie on the cards under it and hide them.
+TEST_F(TableauTest, ANextSlotOnTheWorldOriginStaysThere) {
     table->Arrange({.tableau = {"7H"}});
     CardBehaviour* top = Card("7H");
-    struct Case {
-        Vec3 target;
-        bool isOrigin;
-    } cases[] = {
-        {{0, 0.7f, 0}, true},
-        {{0, 0.7f + 2e-6f, 0}, true},  // within the engine's equality
-        {{0.01f, 0.7f, 0}, false},
-        {{0, 0.7f, 0.5f}, false},
-    };
-    for (const Case& c : cases) {
-        top->targetPositionCards = c.target;
-        const Vec3 expected = c.isOrigin ? table->TableauAnchor(0) : c.target + Vec3(0, -0.7f, 0);
+    const Vec3 targets[] = {{0, 0.7f, 0}, {0, 0.7f + 2e-6f, 0}, {0.01f, 0.7f, 0}, {0, 0.7f, 0.5f}};
+    for (const Vec3& target : targets) {
+        top->targetPositionCards = target;
+        const Vec3 expected = target + Vec3(0, -0.7f, 0);
         ExpectAt(Tableau().GetLastPositionInHolder(Pile::holderOne), expected);
     }
 }

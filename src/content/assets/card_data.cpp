@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cards/deck_order.h"
 #include "content/assets/art_store.h"
 #include "content/assets/game_art.h"
 #include "content/assets/game_assets.h"
@@ -14,13 +15,11 @@ std::array<CardDataProperties, 52>& Faces(Engine& engine, int theme) {
     if (!store.facesMade) {
         store.facesMade = true;
         for (int t = 0; t < 2; ++t) {
-            for (int suit = 1; suit <= 4; ++suit) {
-                for (int rank = 1; rank <= 13; ++rank) {
-                    CardDataProperties& d = store.faces[t][static_cast<size_t>((suit - 1) * 13 + rank - 1)];
-                    d.cardType = static_cast<Enums::CardType>(suit);
-                    d.cardValue = static_cast<Enums::CardVariables>(rank);
-                    d.CardSprite = ArtSprite(engine, FaceSpriteName(t, suit, rank));
-                }
+            for (int i = 0; i < 52; ++i) {
+                CardDataProperties& d = store.faces[t][static_cast<size_t>(i)];
+                d.cardType = deck::SuitAt(i);
+                d.cardValue = static_cast<Enums::CardVariables>(deck::RankAt(i));
+                d.CardSprite = ArtSprite(engine, FaceSpriteName(t, static_cast<int>(d.cardType), deck::RankAt(i)));
             }
         }
     }

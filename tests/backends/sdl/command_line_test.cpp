@@ -58,7 +58,7 @@ TEST(CommandLine, HelpListsEveryOptionAndTheKeys) {
     // Each option on one line of its own, with its description beside it.
     for (const std::string option : {"--help", "--version", "--seed", "--size", "--fullscreen", "--mute", "--theme",
                                      "--hand", "--screenshot", "--moment", "--software-renderer", "--verbose",
-                                     "--measure", "--measure-seconds", "--write-icons"}) {
+                                     "--measure", "--measure-seconds", "--solve", "--mode", "--write-icons"}) {
         int found = 0;
         for (const std::string& line : lines) {
             const size_t at = line.find(option);
@@ -109,6 +109,15 @@ TEST(CommandLine, MeasurementsTakeAKindAndALength) {
     EXPECT_DOUBLE_EQ(p.result.options.measureSeconds, 3.0);
 }
 
+TEST(CommandLine, SolveTakesADealAndAMode) {
+    const Parsed p = Parse({"--solve", "42", "--mode", "HARD"});
+    ASSERT_TRUE(p.result.run) << p.err;
+    ASSERT_TRUE(p.result.options.solve.has_value());
+    EXPECT_EQ(*p.result.options.solve, 42u);
+    EXPECT_EQ(p.result.options.solveMode, "hard");
+    EXPECT_FALSE(Parse({}).result.options.solve.has_value());
+}
+
 TEST(CommandLine, BadArgumentsAreRefusedWithAMessage) {
     struct Case {
         std::initializer_list<const char*> args;
@@ -134,6 +143,12 @@ TEST(CommandLine, BadArgumentsAreRefusedWithAMessage) {
         {{"--write-icons", "icons", "--measure", "startup"}, "--measure"},
         {{"--measure", "idle", "--measure-seconds", "0"}, "--measure-seconds"},
         {{"--no-such-option"}, "--no-such-option"},
+        {{"--solve", "x", "--mode", "easy"}, "--solve"},
+        {{"--solve", "-1", "--mode", "easy"}, "--solve"},
+        {{"--solve", "5"}, "--mode"},
+        {{"--mode", "easy"}, "--solve"},
+        {{"--solve", "5", "--mode", "medium"}, "--mode"},
+        {{"--solve", "5", "--mode", "easy", "--screenshot", "a.png"}, "--screenshot"},
     };
     for (const Case& c : cases) {
         const Parsed p = Parse(c.args);

@@ -1,0 +1,150 @@
+// solver_bench: solves N seeded deals per mode on every core and prints the share of
+// winnable deals with its 95 % interval, the share of searches that ran out of budget, the
+// time per deal (median, 90th and 99th percentile, maximum) and the memory of one search.
+//
+//   solver_bench [--deals N] [--mode easy|hard|both] [--first-seed S] [--threads T]
+//                [--budget STATES] [--plain-rules]
+//
+// Deal k is the deal of `quorvane --seed k`. Times are those of one search on one core.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <numeric>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "play/solver_table.h"
+#include "solver/search.h"
+
+namespace {
+
+struct Options {
+    uint64_t deals = 10000;
+    uint64_t firstSeed = 1;
+    std::string mode = "both";
+    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    solver::Limits limits;
+};
+
+struct DealRun {
+    solver::Verdict verdict = solver::Verdict::TooCloseToCall;
+    double ms = 0;
+    uint64_t states = 0;
+    size_t bytes = 0;
+    size_t moves = 0;
+};
+
+double Percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())));
+    return v[i];
+}
+
+void RunMode(const Options& o, Enums::ModeGame mode, const char* name) {
+    std::vector<DealRun> runs(o.deals);
+    std::atomic<uint64_t> next{0};
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < o.threads; ++t) {
+        workers.emplace_back([&] {
+            solver::Search search(o.limits);
+            for (uint64_t i; (i = next.fetch_add(1)) < o.deals;) {
+                const solver::Table table = solving::DealOfSeed(o.firstSeed + i, mode);
+                const auto t0 = std::chrono::steady_clock::now();
+                const solver::Result& r = search.Run(table);
+                const auto t1 = std::chrono::steady_clock::now();
+                runs[i] = {r.verdict, std::chrono::duration<double, std::milli>(t1 - t0).count(), r.states,
+                           r.memoryBytes, r.moves.size()};
+            }
+        });
+    }
+    for (std::thread& w : workers) w.join();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    uint64_t won = 0, exhausted = 0, invalid = 0;
+    std::vector<double> ms, mb, movesWon;
+    uint64_t maxStates = 0;
+    for (const DealRun& r : runs) {
+        won += r.verdict == solver::Verdict::Winnable;
+        exhausted += r.verdict == solver::Verdict::TooCloseToCall;
+        invalid += r.verdict == solver::Verdict::InvalidTable;
+        ms.push_back(r.ms);
+        mb.push_back(static_cast<double>(r.bytes) / (1024.0 * 1024.0));
+        if (r.verdict == solver::Verdict::Winnable) movesWon.push_back(static_cast<double>(r.moves));
+        maxStates = std::max(maxStates, r.states);
+    }
+    const double n = static_cast<double>(o.deals);
+    const double p = static_cast<double>(won) / n;
+    const double half = 1.959964 * std::sqrt(p * (1 - p) / n);
+    const double e = static_cast<double>(exhausted) / n;
+    std::printf("%s: %llu deals (seeds %llu to %llu), %u threads, budget %u states%s\n", name,
+                static_cast<unsigned long long>(o.deals), static_cast<unsigned long long>(o.firstSeed),
+                static_cast<unsigned long long>(o.firstSeed + o.deals - 1), o.threads, o.limits.maxStates,
+                o.limits.gameEndsWhenNoMoveSeen ? "" : ", plain rules (no early loss)");
+    std::printf("  winnable        %.3f %% +- %.3f %% (95 %%: %.3f to %.3f %%)\n", 100 * p, 100 * half,
+                100 * (p - half), 100 * (p + half));
+    std::printf("  not winnable    %.3f %%\n", 100.0 * static_cast<double>(o.deals - won - exhausted - invalid) / n);
+    std::printf("  too close (budget ran out) %.3f %% (%llu deals)\n", 100 * e, static_cast<unsigned long long>(exhausted));
+    if (invalid) std::printf("  INVALID TABLES  %llu\n", static_cast<unsigned long long>(invalid));
+    std::printf("  time per deal   median %.3f ms, p90 %.3f ms, p99 %.3f ms, max %.1f ms, mean %.3f ms\n",
+                Percentile(ms, 0.5), Percentile(ms, 0.9), Percentile(ms, 0.99), Percentile(ms, 1.0),
+                std::accumulate(ms.begin(), ms.end(), 0.0) / n);
+    std::printf("  memory per search median %.2f MB, p99 %.2f MB, max %.2f MB; most states %llu\n",
+                Percentile(mb, 0.5), Percentile(mb, 0.99), Percentile(mb, 1.0), static_cast<unsigned long long>(maxStates));
+    std::printf("  moves of a win  median %.0f, max %.0f\n", Percentile(movesWon, 0.5), Percentile(movesWon, 1.0));
+    std::printf("  wall time %.1f s\n", wall);
+    std::fflush(stdout);
+}
+
+bool ParseNumber(const char* text, uint64_t& value) {
+    char* end = nullptr;
+    value = std::strtoull(text, &end, 10);
+    return end && *end == '\0' && text[0] != '-';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        uint64_t v = 0;
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--plain-rules") {
+            o.limits.gameEndsWhenNoMoveSeen = false;
+        } else if (arg == "--mode" && hasValue) {
+            o.mode = argv[++i];
+        } else if (arg == "--deals" && hasValue && ParseNumber(argv[i + 1], v) && v > 0) {
+            o.deals = v;
+            ++i;
+        } else if (arg == "--first-seed" && hasValue && ParseNumber(argv[i + 1], v)) {
+            o.firstSeed = v;
+            ++i;
+        } else if (arg == "--threads" && hasValue && ParseNumber(argv[i + 1], v) && v > 0) {
+            o.threads = static_cast<unsigned>(v);
+            ++i;
+        } else if (arg == "--budget" && hasValue && ParseNumber(argv[i + 1], v) && v > 0 && v < (1ULL << 31)) {
+            o.limits.maxStates = static_cast<uint32_t>(v);
+            ++i;
+        } else {
+            std::fprintf(stderr,
+                         "usage: solver_bench [--deals N] [--mode easy|hard|both] [--first-seed S] [--threads T] "
+                         "[--budget STATES] [--plain-rules]\n");
+            return 2;
+        }
+    }
+    if (o.mode != "easy" && o.mode != "hard" && o.mode != "both") {
+        std::fprintf(stderr, "solver_bench: --mode is easy, hard or both\n");
+        return 2;
+    }
+    if (o.mode != "hard") RunMode(o, Enums::ModeGame::Easy, "Easy (one card a turn)");
+    if (o.mode != "easy") RunMode(o, Enums::ModeGame::Hard, "Hard (three cards a turn)");
+    return 0;
+}

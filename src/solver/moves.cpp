@@ -1,0 +1,325 @@
+#include "solver/moves.h"
+
+#include <algorithm>
+
+namespace solver::detail {
+
+namespace {
+
+void TurnUp(State& s, int p) {
+    if (s.len[p] > 0 && s.down[p] == s.len[p]) --s.down[p];
+}
+
+void Tap(State& s, int drawCount) {
+    if (s.pos < s.talonLen)
+        s.pos = static_cast<uint8_t>(std::min<int>(s.pos + drawCount, s.talonLen));
+    else
+        s.pos = 0;
+}
+
+Card TakeWasteTop(State& s) {
+    const int i = s.pos - 1;
+    const Card c = s.talon[i];
+    std::copy(s.talon + i + 1, s.talon + s.talonLen, s.talon + i);
+    --s.talonLen;
+    --s.pos;
+    return c;
+}
+
+// After a card lands the game checks for a win, and, when the stock and the waste are
+// both empty, for a loss.
+bool SurvivesLanding(const State& s, const Rules& rules) {
+    if (!rules.gameEndsWhenNoMoveSeen || s.talonLen != 0 || IsWon(s)) return true;
+    return !GameSeesNoMove(s, rules.drawCount);
+}
+
+// A card no card left on the tableau could ever need to lie on: both cards one lower of the
+// other colour are up, and so are the cards two lower of its own colour that could lie on
+// those. Aces and twos are always safe.
+bool IsSafeToPutUp(const State& s, Card c) {
+    const int rank = RankOf(c);
+    if (rank <= 2) return true;
+    for (int t = 0; t < kSuits; ++t) {
+        if (t == SuitOf(c)) continue;
+        const bool otherColour = IsRed(MakeCard(t, 1)) != IsRed(c);
+        if (s.found[t] < (otherColour ? rank - 1 : rank - 2)) return false;
+    }
+    return true;
+}
+
+bool PilesFollow(Card lower, Card upper) { return RankOf(lower) == RankOf(upper) + 1 && OppositeColours(lower, upper); }
+
+Move Recorded(MoveKind kind, int from, int to, Card card) {
+    Move m;
+    m.kind = kind;
+    m.from = static_cast<int8_t>(from);
+    m.to = static_cast<int8_t>(to);
+    m.card = card;
+    return m;
+}
+
+}  // namespace
+
+bool IsWon(const State& s) {
+    if (s.talonLen != 0) return false;
+    for (int p = 0; p < kPiles; ++p)
+        if (s.down[p] != 0) return false;
+    return true;
+}
+
+bool GameSeesNoMove(const State& s, int drawCount) {
+    // The tableau's hint: a top card that goes up, an ace, or a card of the top run that
+    // fits another pile, unless it would only go from one card onto another of its value.
+    for (int a = 0; a < kPiles; ++a) {
+        const int n = s.len[a];
+        if (n == 0) continue;
+        const Card top = s.Top(a);
+        if (s.down[a] < n) {
+            if (RankOf(top) > 1 && FoundationTakes(s, top)) return false;
+            if (RankOf(top) == kAce) return false;
+        }
+        int start = n - 1;
+        for (int b = n; b >= 2; --b) {
+            if (b - 2 >= s.down[a] && PilesFollow(s.pile[a][b - 2], s.pile[a][b - 1]))
+                start = b - 2;
+            else
+                break;
+        }
+        for (int k = start; k < n; ++k) {
+            const Card c = s.pile[a][k];
+            for (int b = 0; b < kPiles; ++b) {
+                if (b == a || s.len[b] == 0 || s.down[b] == s.len[b]) continue;
+                const Card target = s.Top(b);
+                if (!PilesFollow(target, c)) continue;
+                if (k == 0) return false;
+                const Card beneath = s.pile[a][k - 1];
+                if (RankOf(beneath) != RankOf(target) || k - 1 < s.down[a]) return false;
+            }
+        }
+    }
+    bool emptyPile = false;
+    for (int p = 0; p < kPiles; ++p) emptyPile = emptyPile || s.len[p] == 0;
+    // The waste's hint: the cards the next pass would show, from the top down (the stock
+    // is empty, so the whole talon is the waste); a king among them counts when a pile is
+    // empty for it.
+    for (int a = s.talonLen; a > 0;) {
+        const Card c = s.talon[a - 1];
+        if (FoundationTakes(s, c) || RankOf(c) == kAce) return false;
+        if (RankOf(c) == kKing && emptyPile) return false;
+        for (int b = 0; b < kPiles; ++b)
+            if (s.len[b] > 0 && s.down[b] < s.len[b] && PilesFollow(s.Top(b), c)) return false;
+        const int r = a % drawCount;
+        a -= r > 0 ? r : drawCount;
+    }
+    // A king with a run on it and cards under it, and an empty pile (colours not compared).
+    bool kingRun = false;
+    for (int p = 0; p < kPiles && !kingRun; ++p) {
+        int expected = -1;
+        for (int j = 0; j < s.len[p]; ++j) {
+            if (j < s.down[p]) continue;
+            const int rank = RankOf(s.pile[p][j]);
+            if (j > 0 && rank == kKing) {
+                expected = kKing;
+                kingRun = true;
+            } else if (expected >= 0) {
+                if (rank + 1 != expected) {
+                    kingRun = false;
+                    break;
+                }
+                expected = rank;
+            }
+        }
+    }
+    return !(emptyPile && kingRun);
+}
+
+int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
+    int n = 0;
+    auto add = [&](Step kind, int from, int to, int at, int taps, int order) {
+        if (n == kMaxMovesPerTable) return;
+        out[n++] = SearchMove{kind, static_cast<uint8_t>(from), static_cast<uint8_t>(to), static_cast<uint8_t>(at),
+                              static_cast<uint8_t>(taps), static_cast<int8_t>(std::clamp(order, -100, 120))};
+    };
+    int firstEmpty = -1;
+    for (int p = 0; p < kPiles && firstEmpty < 0; ++p)
+        if (s.len[p] == 0) firstEmpty = p;
+
+    // Piles: a top card up, or a run (from any face-up card) onto another pile.
+    for (int a = 0; a < kPiles; ++a) {
+        const int len = s.len[a];
+        if (len == 0) continue;
+        const int down = s.down[a];
+        const Card top = s.Top(a);
+        if (FoundationTakes(s, top)) add(Step::TableauToFoundation, a, 0, len - 1, 0, len - 1 == down && down > 0 ? 95 : 70);
+        for (int i = down; i < len; ++i) {
+            const Card c = s.pile[a][i];
+            const bool reveals = i == down && down > 0;
+            const bool empties = i == 0;
+            // Moving part of a run only hands it to a card of the same value; worth it
+            // first when the card it leaves can go up.
+            const int order = reveals ? 100 + down : empties ? 60 : (FoundationTakes(s, s.pile[a][i - 1]) ? 75 : 15);
+            for (int b = 0; b < kPiles; ++b) {
+                if (b == a) continue;
+                if (s.len[b] == 0) {
+                    // All empty piles are alike; a king already at the bottom stays.
+                    if (b == firstEmpty && RankOf(c) == kKing && !empties) add(Step::TableauToTableau, a, b, i, 0, order);
+                } else if (TableauTakes(s, b, c)) {
+                    add(Step::TableauToTableau, a, b, i, 0, order);
+                }
+            }
+        }
+    }
+
+    // The talon: every card that some number of taps brings to the top of the waste.
+    if (s.talonLen > 0) {
+        uint32_t visited = 0;
+        int cur = s.pos;
+        for (int taps = 0;; ++taps) {
+            if (cur > 0) {
+                const Card c = s.talon[cur - 1];
+                if (FoundationTakes(s, c)) add(Step::TalonToFoundation, 0, 0, cur - 1, taps, 85 - taps);
+                if (RankOf(c) != kAce) {
+                    for (int b = 0; b < kPiles; ++b) {
+                        if (s.len[b] == 0) {
+                            if (b == firstEmpty && RankOf(c) == kKing) add(Step::TalonToTableau, 0, b, cur - 1, taps, 40 - taps);
+                        } else if (TableauTakes(s, b, c)) {
+                            add(Step::TalonToTableau, 0, b, cur - 1, taps, 65 - taps);
+                        }
+                    }
+                }
+            }
+            visited |= 1u << cur;
+            const int next = cur < s.talonLen ? std::min<int>(cur + rules.drawCount, s.talonLen) : 0;
+            // The turn that empties the stock ends the game if the game then sees no move.
+            if (rules.gameEndsWhenNoMoveSeen && cur < s.talonLen && next == s.talonLen &&
+                GameSeesNoMove(s, rules.drawCount))
+                break;
+            if (visited & (1u << next)) break;
+            cur = next;
+        }
+    }
+
+    // A foundation's top card back onto a pile, to hold another card (never one that
+    // would be put straight back up).
+    for (int f = 0; f < kSuits; ++f) {
+        if (s.found[f] == 0) continue;
+        const Card c = MakeCard(f, s.found[f]);
+        if (IsSafeToPutUp(s, c)) continue;
+        for (int b = 0; b < kPiles; ++b) {
+            if (s.len[b] == 0) {
+                if (b == firstEmpty && RankOf(c) == kKing) add(Step::FoundationToTableau, f, b, 0, 0, 5);
+            } else if (TableauTakes(s, b, c)) {
+                add(Step::FoundationToTableau, f, b, 0, 0, 10);
+            }
+        }
+    }
+
+    std::stable_sort(out, out + n, [](const SearchMove& x, const SearchMove& y) { return x.order > y.order; });
+    return n;
+}
+
+// With one card a turn every talon card comes round in every pass, so taking one out
+// loses nothing: a safe one goes up at once. The taps that bring talon[i] to the top.
+int TapsToReach(const State& s, int i) {
+    if (i >= s.pos) return i - s.pos + 1;
+    if (i == s.pos - 1) return 0;
+    return (s.talonLen - s.pos) + 1 + (i + 1);
+}
+
+bool PlaySafeTalonCard(State& s, const Rules& rules, std::vector<Move>* record) {
+    if (rules.drawCount != 1) return false;
+    for (int i = 0; i < s.talonLen; ++i) {
+        const Card c = s.talon[i];
+        if (!FoundationTakes(s, c) || !IsSafeToPutUp(s, c)) continue;
+        const int taps = TapsToReach(s, i);
+        for (int t = 0; t < taps; ++t) {
+            if (record) record->push_back(Recorded(MoveKind::StockTap, -1, -1, 0));
+            Tap(s, rules.drawCount);
+        }
+        TakeWasteTop(s);
+        ++s.found[SuitOf(c)];
+        if (record) record->push_back(Recorded(MoveKind::WasteToFoundation, -1, -1, c));
+        return true;
+    }
+    return false;
+}
+
+bool PlaySafeCards(State& s, const Rules& rules, std::vector<Move>* record) {
+    for (bool again = !IsWon(s); again && !IsWon(s);) {
+        again = PlaySafeTalonCard(s, rules, record);
+        if (IsWon(s)) return true;
+        for (int p = 0; p < kPiles; ++p) {
+            if (s.len[p] == 0) continue;
+            const Card c = s.Top(p);
+            if (!FoundationTakes(s, c) || !IsSafeToPutUp(s, c)) continue;
+            // With stock and waste empty the game may call the game lost after this card;
+            // then it is left to the search, which may play another card first.
+            const bool checked = rules.gameEndsWhenNoMoveSeen && s.talonLen == 0;
+            State before;
+            if (checked) before = s;
+            ++s.found[SuitOf(c)];
+            --s.len[p];
+            TurnUp(s, p);
+            if (checked && !SurvivesLanding(s, rules)) {
+                s = before;
+                continue;
+            }
+            if (record) record->push_back(Recorded(MoveKind::TableauToFoundation, p, -1, c));
+            if (IsWon(s)) return true;
+            again = true;
+        }
+    }
+    return true;
+}
+
+bool Apply(State& s, const SearchMove& move, const Rules& rules, std::vector<Move>* record) {
+    switch (move.kind) {
+        case Step::TableauToTableau: {
+            const int a = move.from, b = move.to, i = move.at;
+            const int count = s.len[a] - i;
+            if (record) record->push_back(Recorded(MoveKind::TableauToTableau, a, b, s.pile[a][i]));
+            std::copy(s.pile[a] + i, s.pile[a] + s.len[a], s.pile[b] + s.len[b]);
+            s.len[b] = static_cast<uint8_t>(s.len[b] + count);
+            s.len[a] = static_cast<uint8_t>(i);
+            TurnUp(s, a);
+            break;
+        }
+        case Step::TableauToFoundation: {
+            const int a = move.from;
+            const Card c = s.Top(a);
+            if (record) record->push_back(Recorded(MoveKind::TableauToFoundation, a, -1, c));
+            ++s.found[SuitOf(c)];
+            --s.len[a];
+            TurnUp(s, a);
+            break;
+        }
+        case Step::TalonToTableau:
+        case Step::TalonToFoundation: {
+            for (int t = 0; t < move.taps; ++t) {
+                if (record) record->push_back(Recorded(MoveKind::StockTap, -1, -1, 0));
+                Tap(s, rules.drawCount);
+            }
+            const Card c = TakeWasteTop(s);
+            if (move.kind == Step::TalonToFoundation) {
+                if (record) record->push_back(Recorded(MoveKind::WasteToFoundation, -1, -1, c));
+                ++s.found[SuitOf(c)];
+            } else {
+                if (record) record->push_back(Recorded(MoveKind::WasteToTableau, -1, move.to, c));
+                s.pile[move.to][s.len[move.to]++] = c;
+            }
+            break;
+        }
+        case Step::FoundationToTableau: {
+            const Card c = MakeCard(move.from, s.found[move.from]);
+            if (record) record->push_back(Recorded(MoveKind::FoundationToTableau, -1, move.to, c));
+            --s.found[move.from];
+            s.pile[move.to][s.len[move.to]++] = c;
+            break;
+        }
+    }
+    if (!SurvivesLanding(s, rules)) return false;
+    // A won game collects its cards by itself.
+    return IsWon(s) || PlaySafeCards(s, rules, record);
+}
+
+}  // namespace solver::detail

@@ -1,0 +1,53 @@
+#pragma once
+// The moves of the search: which ones a table offers, and what each does to it, with the
+// game's own checks for a won or lost game after each landing.
+
+#include <vector>
+
+#include "solver/state.h"
+#include "solver/table.h"
+
+namespace solver::detail {
+
+enum class Step : uint8_t {
+    TableauToTableau,     // the run from pile[from][at] up onto pile `to`
+    TableauToFoundation,  // pile `from`'s top card
+    TalonToTableau,       // tap the stock `taps` times, then the waste's top onto pile `to`
+    TalonToFoundation,    // tap the stock `taps` times, then the waste's top up
+    FoundationToTableau,  // suit `from`'s top card onto pile `to`
+};
+
+struct SearchMove {
+    Step kind;
+    uint8_t from;
+    uint8_t to;
+    uint8_t at;
+    uint8_t taps;
+    int8_t order;  // higher is tried first
+};
+
+struct Rules {
+    int drawCount = 1;
+    bool gameEndsWhenNoMoveSeen = true;
+};
+
+// The most moves one table can offer (each pile top takes at most two cards; a king goes
+// only to the first empty pile).
+constexpr int kMaxMovesPerTable = 192;
+
+bool IsWon(const State& s);
+// The game's test for a lost game, for a table whose stock is empty: true when the game
+// sees no move (its hints find none, no waste card it looks at can be played or is a king
+// for an empty pile, and no king run with cards under it can go to an empty pile).
+bool GameSeesNoMove(const State& s, int drawCount);
+
+// Writes the moves of the table to out, best first; returns how many.
+int GenerateMoves(const State& s, const Rules& rules, SearchMove* out);
+// Makes the move, turns what it uncovered, and plays the cards that are always safe to put
+// up. False when the game would end the game as lost on the way. Each step the player
+// makes is appended to record when it is given.
+bool Apply(State& s, const SearchMove& move, const Rules& rules, std::vector<Move>* record);
+// The safe cards put up before the first move; false when the game would end it there.
+bool PlaySafeCards(State& s, const Rules& rules, std::vector<Move>* record);
+
+}  // namespace solver::detail

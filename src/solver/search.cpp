@@ -1,0 +1,281 @@
+#include "solver/search.h"
+
+#include <algorithm>
+
+#include "solver/moves.h"
+#include "solver/state.h"
+#include "solver/transposition_table.h"
+
+namespace solver {
+
+using namespace detail;
+
+namespace {
+
+uint64_t Mix(uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    x ^= x >> 31;
+    return x;
+}
+
+State FromTable(const Table& t) {
+    State s{};
+    for (int p = 0; p < kPiles; ++p) {
+        const Pile& pile = t.tableau[p];
+        s.len[p] = static_cast<uint8_t>(pile.cards.size());
+        s.down[p] = static_cast<uint8_t>(pile.faceDown);
+        std::copy(pile.cards.begin(), pile.cards.end(), s.pile[p]);
+    }
+    for (int f = 0; f < kSuits; ++f) s.found[f] = static_cast<uint8_t>(t.foundation[f]);
+    // The talon in the order of a pass: the waste from the bottom, then the stock from the
+    // top down.
+    int n = 0;
+    for (Card c : t.waste) s.talon[n++] = c;
+    s.pos = static_cast<uint8_t>(n);
+    for (auto it = t.stock.rbegin(); it != t.stock.rend(); ++it) s.talon[n++] = *it;
+    s.talonLen = static_cast<uint8_t>(n);
+    return s;
+}
+
+}  // namespace
+
+struct Search::Impl {
+    struct Frame {
+        State state;
+        SearchMove via;     // the move that led here from the frame below
+        uint32_t begin = 0;  // this frame's moves are moves[begin, end)
+        uint32_t next = 0;   // the next one to try
+        uint32_t end = 0;
+    };
+
+    Limits limits;
+    Rules rules;
+    State root{};
+    uint8_t talonIndex[kCards]{};  // where each card lies in the root's talon
+    std::vector<Frame> stack;
+    std::vector<SearchMove> moves;  // the moves of every frame on the stack, in order
+    SearchMove scratch[kMaxMovesPerTable];
+    int scores[kMaxMovesPerTable];
+
+    // How near a win a table looks: cards up, few cards face down, few in the talon.
+    static int Promise(const State& s) {
+        int score = 0;
+        for (int f = 0; f < kSuits; ++f) score += 4 * s.found[f];
+        for (int p = 0; p < kPiles; ++p) score -= 6 * s.down[p];
+        return score - s.talonLen;
+    }
+    TranspositionTable seen;
+    Result result;
+    bool done = true;
+    bool focused = false;    // the second pass
+    uint64_t passLimit = 0;  // the count of states at which this pass gives up
+    static constexpr uint64_t kFirstPassShare = 3;
+    size_t peakStackBytes = 0;
+
+    uint64_t Key(const State& s) const {
+        // Piles without face-down cards are interchangeable, so a table's key does not
+        // depend on their order: the piles' keys are added up.
+        uint64_t h = 0;
+        for (int p = 0; p < kPiles; ++p) {
+            if (s.len[p] == 0) continue;
+            uint64_t k = s.down[p] ? (static_cast<uint64_t>(p + 1) << 56) ^ (static_cast<uint64_t>(s.down[p]) << 48)
+                                   : 0x5bd1e995ULL;
+            for (int i = s.down[p]; i < s.len[p]; ++i) k = (k ^ s.pile[p][i]) * 0x100000001b3ULL;
+            h += Mix(k);
+        }
+        uint64_t talon = 0;
+        for (int i = 0; i < s.talonLen; ++i) talon |= uint64_t{1} << talonIndex[s.talon[i]];
+        const uint64_t found = s.found[0] | s.found[1] << 4 | s.found[2] << 8 | s.found[3] << 12;
+        // With one card a turn every talon card comes round whatever the position, unless
+        // the turn that empties the stock would end the game: only then does it count.
+        const bool positionCounts = rules.drawCount != 1 || (rules.gameEndsWhenNoMoveSeen && GameSeesNoMove(s, 1));
+        const uint64_t pos = positionCounts ? s.pos : 31;
+        return h ^ Mix(found | talon << 16 | pos << 42 | uint64_t{1} << 63);
+    }
+
+    // Some moves only pay when the next move builds on them; any later use can be made
+    // right after them instead, so the search follows them only with such a move:
+    // - a card brought down from a foundation must be covered at once, unless the card
+    //   under it on the foundation comes down next;
+    // - a run handed from one card to another of the same value must leave that card to
+    //   be used at once: put up, or covered (moved with the cards under it, it could
+    //   have taken the run along and handed it over later);
+    // - a pile emptied must take a king at once.
+    static constexpr int kKingToEmptyPile = 100;
+    static constexpr int kCoverFromFoundation = 200;
+    int FocusPile(const State& s, const SearchMove& via) const {
+        if (!focused) return -1;
+        if (via.kind == Step::FoundationToTableau) return kCoverFromFoundation + via.to * kSuits + via.from;
+        if (via.kind == Step::TableauToTableau && via.at > 0 && s.len[via.from] == via.at && s.down[via.from] < via.at)
+            return via.from;
+        if (via.kind == Step::TableauToTableau && via.at == 0 && s.len[via.from] == 0) return kKingToEmptyPile;
+        return -1;
+    }
+    static bool UsesPile(const State& s, const SearchMove& m, int pile) {
+        const bool toPile = m.kind == Step::TableauToTableau || m.kind == Step::TalonToTableau ||
+                            m.kind == Step::FoundationToTableau;
+        if (pile == kKingToEmptyPile) return toPile && s.len[m.to] == 0;
+        if (pile >= kCoverFromFoundation) {
+            const int onto = (pile - kCoverFromFoundation) / kSuits, suit = (pile - kCoverFromFoundation) % kSuits;
+            return (toPile && m.to == onto) || (m.kind == Step::FoundationToTableau && m.from == suit);
+        }
+        return (toPile && m.to == pile) || (m.kind == Step::TableauToFoundation && m.from == pile);
+    }
+
+    // A table followed only by some moves is not the same search as the table itself.
+    static uint64_t FocusKey(int focus) { return focus < 0 ? 0 : Mix(0xf0c05ULL + static_cast<uint64_t>(focus)); }
+
+    void Push(const State& s, const SearchMove& via, int focus) {
+        Frame f;
+        f.state = s;
+        f.via = via;
+        f.begin = f.next = static_cast<uint32_t>(moves.size());
+        const int n = GenerateMoves(s, rules, scratch);
+        if (!focused) {
+            // The first pass tries first the moves that lead to the most promising tables.
+            int kept = 0;
+            for (int i = 0; i < n; ++i) {
+                State child = s;
+                if (!Apply(child, scratch[i], rules, nullptr)) continue;
+                scores[kept] = Promise(child) * 256 + scratch[i].order;
+                scratch[kept++] = scratch[i];
+            }
+            for (int i = 1; i < kept; ++i)
+                for (int j = i; j > 0 && scores[j] > scores[j - 1]; --j) {
+                    std::swap(scores[j], scores[j - 1]);
+                    std::swap(scratch[j], scratch[j - 1]);
+                }
+            moves.insert(moves.end(), scratch, scratch + kept);
+        } else {
+            for (int i = 0; i < n; ++i)
+                if (focus < 0 || UsesPile(s, scratch[i], focus)) moves.push_back(scratch[i]);
+        }
+        f.end = static_cast<uint32_t>(moves.size());
+        stack.push_back(f);
+        peakStackBytes = std::max(peakStackBytes, stack.capacity() * sizeof(Frame) + moves.capacity() * sizeof(SearchMove));
+    }
+
+    void Finish(Verdict verdict) {
+        result.verdict = verdict;
+        result.memoryBytes = seen.PeakBytes() + peakStackBytes;
+        done = true;
+    }
+
+    // The moves of the line from the root to `last`, one tap at a time.
+    void WriteSolution(const SearchMove* last) {
+        result.moves.clear();
+        State s = root;
+        PlaySafeCards(s, rules, &result.moves);
+        for (size_t i = 1; i < stack.size(); ++i) Apply(s, stack[i].via, rules, &result.moves);
+        if (last) Apply(s, *last, rules, &result.moves);
+    }
+
+    // Two searches, each complete: the first follows every move and finds most wins soon;
+    // if it runs out of its share of the budget, the second, which follows some moves only
+    // with a move that builds on them, has the rest, and settles most of the others.
+    void BeginPass(bool withFocus) {
+        focused = withFocus;
+        passLimit = withFocus ? limits.maxStates : limits.maxStates / kFirstPassShare;
+        stack.clear();
+        moves.clear();
+        seen.Reset(limits.maxStates + 1);
+        State s = root;
+        PlaySafeCards(s, rules, nullptr);
+        seen.Insert(Key(s));
+        Push(s, SearchMove{}, -1);
+    }
+
+    void Start(const Table& table) {
+        result = Result{};
+        stack.clear();
+        moves.clear();
+        done = false;
+        peakStackBytes = 0;
+        rules.drawCount = table.drawCount;
+        rules.gameEndsWhenNoMoveSeen = limits.gameEndsWhenNoMoveSeen;
+        seen.Reset(1);
+        if (!CheckTable(table).empty()) {
+            Finish(Verdict::InvalidTable);
+            return;
+        }
+        root = FromTable(table);
+        std::fill(std::begin(talonIndex), std::end(talonIndex), 0);
+        for (int i = 0; i < root.talonLen; ++i) talonIndex[root.talon[i]] = static_cast<uint8_t>(i);
+        State s = root;
+        PlaySafeCards(s, rules, nullptr);
+        if (IsWon(s)) {
+            WriteSolution(nullptr);
+            Finish(Verdict::Winnable);
+            return;
+        }
+        result.states = 1;
+        BeginPass(false);
+    }
+
+    bool Continue(uint64_t budget) {
+        for (uint64_t visited = 0; !done && visited < budget;) {
+            if (stack.empty()) {
+                Finish(Verdict::NotWinnable);
+                break;
+            }
+            Frame& f = stack.back();
+            if (f.next == f.end) {
+                moves.resize(f.begin);
+                stack.pop_back();
+                continue;
+            }
+            const SearchMove move = moves[f.next++];
+            State child = f.state;
+            if (!Apply(child, move, rules, nullptr)) continue;
+            if (IsWon(child)) {
+                WriteSolution(&move);
+                Finish(Verdict::Winnable);
+                break;
+            }
+            const int focus = FocusPile(child, move);
+            if (!seen.Insert(Key(child) ^ FocusKey(focus))) continue;
+            ++visited;
+            if (++result.states > passLimit) {
+                if (focused) {
+                    Finish(Verdict::TooCloseToCall);
+                    break;
+                }
+                BeginPass(true);
+                continue;
+            }
+            Push(child, move, focus);
+
+        }
+        return done;
+    }
+};
+
+Search::Search(const Limits& limits) : impl_(std::make_unique<Impl>()) {
+    impl_->limits = limits;
+    impl_->stack.reserve(256);
+    impl_->moves.reserve(256 * 16);
+}
+
+Search::~Search() = default;
+
+void Search::Start(const Table& table) { impl_->Start(table); }
+bool Search::Continue(uint64_t states) { return impl_->Continue(states); }
+bool Search::Done() const { return impl_->done; }
+const Result& Search::Outcome() const { return impl_->result; }
+
+const Result& Search::Run(const Table& table) {
+    Start(table);
+    while (!Continue(UINT64_MAX)) {
+    }
+    return Outcome();
+}
+
+Result Solve(const Table& table, const Limits& limits) {
+    Search search(limits);
+    return search.Run(table);
+}
+
+}  // namespace solver

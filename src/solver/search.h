@@ -1,0 +1,69 @@
+#pragma once
+// The search: decides whether a table can be played out to a win under the game's rules,
+// knowing every card, and gives the moves of a win when there is one.
+//
+// A depth-first search over whole tables with an explicit stack, so it can stop after any
+// number of tables and go on later (the browser build runs it in slices across frames).
+// Tables already seen are kept in a transposition table of 64-bit keys. Its memory is set
+// by the budget and allocated before the search runs: nothing is allocated per table.
+//
+// Deterministic: the same table and budget always give the same answer and moves.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "solver/table.h"
+
+namespace solver {
+
+enum class Verdict : uint8_t {
+    Winnable,       // moves holds a win
+    NotWinnable,    // every line of play was followed to its end
+    TooCloseToCall, // the budget ran out first
+    InvalidTable,   // CheckTable refused the table
+};
+
+struct Limits {
+    // Distinct tables the search may visit before it gives up.
+    uint32_t maxStates = 1'500'000;
+    // The game ends a game as lost when the stock is empty and its own test finds no move
+    // (it looks for fewer moves than the rules allow). On: lines of play through such a
+    // table count as lost, as they would in the game. Off: the plain rules of patience.
+    bool gameEndsWhenNoMoveSeen = true;
+};
+
+struct Result {
+    Verdict verdict = Verdict::TooCloseToCall;
+    std::vector<Move> moves;  // a win, one stock tap at a time; empty unless Winnable
+    uint64_t states = 0;      // distinct tables visited
+    size_t memoryBytes = 0;   // the search's tables at their largest
+};
+
+class Search {
+public:
+    explicit Search(const Limits& limits = {});
+    ~Search();
+    Search(const Search&) = delete;
+    Search& operator=(const Search&) = delete;
+
+    // Starts a new search of the table (the tables of the last one are reused).
+    void Start(const Table& table);
+    // Visits up to `states` more tables; true once the answer is known.
+    bool Continue(uint64_t states);
+    bool Done() const;
+    const Result& Outcome() const;
+
+    // Start and Continue to the end.
+    const Result& Run(const Table& table);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// One search with its own tables.
+Result Solve(const Table& table, const Limits& limits = {});
+
+}  // namespace solver

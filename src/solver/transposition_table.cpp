@@ -1,0 +1,49 @@
+#include "solver/transposition_table.h"
+
+namespace solver::detail {
+
+namespace {
+constexpr size_t kFirstSlots = size_t{1} << 13;
+}
+
+void TranspositionTable::Reset(uint64_t maxKeys) {
+    maxSlots_ = kFirstSlots;
+    while (maxSlots_ < 2 * maxKeys) maxSlots_ *= 2;
+    // A search that grew the table leaves it; the next starts small again, so clearing
+    // stays cheap for the many small searches.
+    if (slots_.size() != kFirstSlots)
+        std::vector<uint64_t>(kFirstSlots, 0).swap(slots_);
+    else
+        std::fill(slots_.begin(), slots_.end(), 0);
+    mask_ = slots_.size() - 1;
+    count_ = 0;
+    peakBytes_ = Bytes();
+}
+
+bool TranspositionTable::Insert(uint64_t key) {
+    if (key == 0) key = 1;
+    size_t i = static_cast<size_t>(key) & mask_;
+    while (slots_[i] != 0) {
+        if (slots_[i] == key) return false;
+        i = (i + 1) & mask_;
+    }
+    slots_[i] = key;
+    ++count_;
+    if (2 * count_ > slots_.size() && slots_.size() < maxSlots_) Grow();
+    return true;
+}
+
+void TranspositionTable::Grow() {
+    std::vector<uint64_t> old(slots_.size() * 2, 0);
+    old.swap(slots_);
+    mask_ = slots_.size() - 1;
+    for (uint64_t key : old) {
+        if (key == 0) continue;
+        size_t i = static_cast<size_t>(key) & mask_;
+        while (slots_[i] != 0) i = (i + 1) & mask_;
+        slots_[i] = key;
+    }
+    if (Bytes() > peakBytes_) peakBytes_ = Bytes();
+}
+
+}  // namespace solver::detail
