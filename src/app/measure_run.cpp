@@ -110,7 +110,7 @@ public:
     bool AfterPass(FrameLoop& loop, SdlDesktop& desktop) {
         if (!launched_) {
             if (!watcher_.Advance(engine_)) return true;
-            flights_ = SceneNode::Create("card flights")->AddComponent<CardFlights>();
+            flights_ = SceneNode::Create(engine_, "card flights")->AddComponent<CardFlights>();
             launched_ = true;
             return true;
         }
@@ -161,7 +161,8 @@ private:
 };
 }  // namespace
 
-int RunMeasurement(Engine& engine, const AppOptions& options, DesktopOptions desktop, Clock::time_point programStart) {
+int RunMeasurement(Engine& engine, const AppOptions& options, DesktopOptions desktop, const AppHooks& app,
+                   Clock::time_point programStart) {
     if (options.measure == "startup") {
         // The first frame is the loading screen's; the table follows when the game scene is
         // built and asks for the mode.
@@ -182,18 +183,18 @@ int RunMeasurement(Engine& engine, const AppOptions& options, DesktopOptions des
                         SecondsSince(programStart) * 1000);
             return false;
         };
-        return RunDesktop(engine, desktop);
+        return RunDesktop(engine, desktop, app);
     }
     if (options.measure == "idle") {
         auto probe = std::make_shared<IdleProbe>(engine, options.measureSeconds);
         desktop.afterPass = [probe](FrameLoop& loop, SdlDesktop& window) { return probe->AfterPass(loop, window); };
-        return RunDesktop(engine, desktop);
+        return RunDesktop(engine, desktop, app);
     }
     // flight: the software renderer at the given size, as on a machine without a GPU
     desktop.window.softwareRenderer = true;
     auto probe = std::make_shared<FlightProbe>(engine, std::min(options.measureSeconds, 30.0));
     desktop.afterPass = [probe](FrameLoop& loop, SdlDesktop& window) { return probe->AfterPass(loop, window); };
-    return RunDesktop(engine, desktop);
+    return RunDesktop(engine, desktop, app);
 }
 
 #endif  // QUORVANE_HAVE_SDL

@@ -76,7 +76,7 @@ bool CardBehaviour::LandCardsInFlight() {
     // Every card still flying lands first (its landing may turn a card or end the game), so
     // this gesture never interleaves with a landing that is still due.
     if (GamePlay* play = GamePlay::Instance()) play->LandFlyingCards();
-    if (SceneNode* node = Node()) Engine::Get().Tweens().Complete(node);
+    if (SceneNode* node = Node()) GetEngine().Tweens().Complete(node);
     return CanPickUp();
 }
 

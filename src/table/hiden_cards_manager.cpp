@@ -119,7 +119,7 @@ void HidenCardsManager::InvokeCompletedAnimation() { IsWaitingAnimation = false;
 void HidenCardsManager::RefreshCards() {
     const MutilResolution* resolution = MutilResolution::Instance();
     const bool portrait = resolution && resolution->IsPortrait;
-    const bool rightHanded = Engine::Exists() && Engine::Get().Preferences().GetInt("RightHanded", 0) == 1;
+    const bool rightHanded = GetEngine().Preferences().GetInt("RightHanded", 0) == 1;
     // The fans open away from the playing hand.
     Enums::Direction direction;
     if (portrait)

@@ -50,7 +50,7 @@ void HudSystem::EnableWin() {
     if (FadeGroup* group = HudUI.Get()) {
         // The playing display vanishes at once after a win.
         group->Node()->SetActive(false);
-        Engine::Get().Tweens().FadeGroupAlpha(group, 0.0f, kFadeSeconds);
+        GetEngine().Tweens().FadeGroupAlpha(group, 0.0f, kFadeSeconds);
     }
     if (GamePlay* play = GamePlay::Instance()) play->EnableBlur();
     if (SoundSystems* sound = SoundSystems::Instance()) sound->PlayerMusic(Enums::MusicIndex::WinMusic, false);
@@ -63,7 +63,7 @@ void HudSystem::EnableLose() {
     SetActive(UILose, true);
     SetActive(UICelebration, false);
     // After a loss the playing display stays active and fades out.
-    if (FadeGroup* group = HudUI.Get()) Engine::Get().Tweens().FadeGroupAlpha(group, 0.0f, kFadeSeconds);
+    if (FadeGroup* group = HudUI.Get()) GetEngine().Tweens().FadeGroupAlpha(group, 0.0f, kFadeSeconds);
     if (GamePlay* play = GamePlay::Instance()) play->EnableBlur();
     if (SoundSystems* sound = SoundSystems::Instance()) sound->PlayerMusic(Enums::MusicIndex::LoseMusic, false);
     Invoke("ReadyRestart", kRestartLockSeconds, [this] { ReadyRestart(); });

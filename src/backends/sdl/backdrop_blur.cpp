@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/render/draw_list.h"
 
 BackdropBlur::~BackdropBlur() { Clear(); }
 
@@ -18,8 +19,7 @@ void BackdropBlur::Clear() {
 }
 
 int BackdropBlur::LevelsFor(float strength, int width, int height) {
-    strength = std::clamp(strength, 0.0f, 1.0f);
-    const float radius = std::max(1.0f, strength * std::min(width, height) / 40.0f);
+    const float radius = std::max(1.0f, BlurRadiusPixels(strength, width, height));
     // A round trip through a copy halved n times spreads a pixel with a deviation of about
     // 2^n / 2 pixels; three box passes of radius r spread it by about r + 1/2.
     const int levels = static_cast<int>(std::lround(std::log2(2 * radius + 1)));

@@ -3,6 +3,8 @@
 #include <memory>
 #include <thread>
 
+#include "content/assets/game_assets.h"
+#include "content/assets/sound_store.h"
 #include "content/audio/game_audio.h"
 #include "platform/memory_release.h"
 
@@ -10,22 +12,9 @@ namespace content {
 
 namespace {
 
-struct State {
-    GameSounds sounds;
-    bool synthesised = false;
-    std::thread worker;
-    std::unique_ptr<GameAudioClips> result;
-    ~State() {
-        if (worker.joinable()) worker.join();
-    }
-};
+SoundStore& Sounds(Engine& engine) { return *AssetsOf(engine).sounds; }
 
-State& Sounds() {
-    static State state;
-    return state;
-}
-
-// The names the clips go by in logs and in the headless audio record.
+// The names the clips go by in logs and in the audio recorder.
 void Name(GameSounds& s) {
     s.draw.name = "Draw";
     s.press.name = "Press";
@@ -46,8 +35,8 @@ void Keep(SoundClip& into, SoundClip&& from) {
 
 }  // namespace
 
-void StartSoundSynthesis(bool silent) {
-    State& s = Sounds();
+void StartSoundSynthesis(Engine& engine, bool silent) {
+    SoundStore& s = Sounds(engine);
     Name(s.sounds);
     if (silent || s.synthesised || s.worker.joinable()) return;
     s.result = std::make_unique<GameAudioClips>();
@@ -55,8 +44,8 @@ void StartSoundSynthesis(bool silent) {
     s.worker = std::thread([out] { *out = SynthGameAudio(); });
 }
 
-const GameSounds& FinishSounds() {
-    State& s = Sounds();
+const GameSounds& FinishSounds(Engine& engine) {
+    SoundStore& s = Sounds(engine);
     Name(s.sounds);
     if (s.worker.joinable()) {
         s.worker.join();
@@ -76,6 +65,6 @@ const GameSounds& FinishSounds() {
     return s.sounds;
 }
 
-bool SoundsSynthesised() { return Sounds().synthesised; }
+bool SoundsSynthesised(Engine& engine) { return Sounds(engine).synthesised; }
 
 }  // namespace content

@@ -37,7 +37,7 @@ void RestartGate::OnEnable() {
 
 void RestartGate::OnDisable() {
     RegisterSystem::OnDisable();
-    if (Engine::Exists()) Engine::Get().Tweens().Kill(this, false);
+    GetEngine().Tweens().Kill(this, false);
     if (SceneNode* node = Node()) node->drawScale = 1.0f;
 }
 
@@ -49,7 +49,7 @@ void RestartGate::ShowWaiting() {
     ready_ = false;
     SetActive(waitLook, true);
     SetActive(readyLook, false);
-    TweenSystem& tweens = Engine::Get().Tweens();
+    TweenSystem& tweens = GetEngine().Tweens();
     tweens.Kill(this, false);
     ImageView* line = progress.Get();
     if (!line) return;
@@ -68,7 +68,7 @@ void RestartGate::ShowReady() {
     ready_ = true;
     SetActive(waitLook, false);
     SetActive(readyLook, true);
-    TweenSystem& tweens = Engine::Get().Tweens();
+    TweenSystem& tweens = GetEngine().Tweens();
     tweens.Kill(this, false);
     Ref<SceneNode> self = Node();
     tweens

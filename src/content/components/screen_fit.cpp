@@ -17,7 +17,7 @@ void ScreenFit::OnEnable() {
 }
 
 void ScreenFit::OnUpdate() {
-    Engine& engine = Engine::Get();
+    Engine& engine = GetEngine();
     if (engine.ScreenWidth() != seenWidth_ || engine.ScreenHeight() != seenHeight_) {
         seenWidth_ = engine.ScreenWidth();
         seenHeight_ = engine.ScreenHeight();

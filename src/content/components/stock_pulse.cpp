@@ -34,7 +34,7 @@ void StockPulse::OnUpdate() {
     static const int hash = AnimationController::StringToHash("IsActiveAnimation");
     AnimationController* c = controller.Get();
     const bool on = c && c->GetBool(hash);
-    const float dt = Engine::Get().Time().deltaTime;
+    const float dt = GetEngine().Time().deltaTime;
     if (!on && level_ == 0) return;
     level_ = on ? std::min(1.0f, level_ + dt * kEasePerSecond) : std::max(0.0f, level_ - dt * kEasePerSecond);
     phase_ = on ? std::fmod(phase_ + dt / period, 1.0f) : phase_;
@@ -45,7 +45,7 @@ void StockPulse::Show(float pulse) {
     if (ImageView* g = glow.Get()) {
         g->color.a = level_ * (0.35f + 0.65f * pulse);
         // The glow picture has room for its blur around the card: size it from its pixels.
-        const WorldSize size = CardScaleWorldSize(g->sprite);
+        const WorldSize size = CardScaleWorldSize(GetEngine(), g->sprite);
         if (size.width > 0) g->size = {size.width, size.height, 0};
         if (SceneNode* n = g->Node()) n->drawScale = 1.0f + level_ * kSwell * pulse;
     }

@@ -267,7 +267,7 @@ WinCelebration* BuildCelebration(SceneNode* banner, SceneNode* veil) {
     SceneNode* node = MakeNode("Celebration", banner);
     node->SetActive(false);  // before its component: it plays each time it is switched on
     auto* celebration = node->AddComponent<WinCelebration>();
-    celebration->sparkle = &FinishSounds().sparkle;
+    celebration->sparkle = &FinishSounds(banner->GetEngine()).sparkle;
     const PieceSize& panel = SizeOf(Piece::BannerPanel);
     celebration->hiddenBehind = {panel.width * 0.5f, panel.height * 0.5f, 0};
     celebration->Build();
@@ -316,7 +316,7 @@ void BuildBanner(SceneNode* hudRoot, HudSystem* hud) {
 
 HudParts BuildHud(HudSystem* hud, GamePlay* play) {
     HudParts parts;
-    parts.root = SceneNode::Create(kHudRoot);
+    parts.root = SceneNode::Create(hud->GetEngine(), kHudRoot);
     parts.root->renderSpace = RenderSpace::Screen;
 
     SceneNode* playing = MakeNode("Playing", parts.root);

@@ -41,8 +41,8 @@ namespace {
 
 // A manager that outlives the scene: alone on its root, which its singleton keeps.
 template <typename T>
-T* Persistent(const std::string& name) {
-    T* manager = SceneNode::Create(name)->AddComponent<T>();
+T* Persistent(Engine& engine, const std::string& name) {
+    T* manager = SceneNode::Create(engine, name)->AddComponent<T>();
     manager->IsPersistence = true;
     return manager;
 }
@@ -58,8 +58,8 @@ SoundSource* Player(SceneNode* parent, const char* name, float volume) {
     return source;
 }
 
-void BuildSound(const GameSounds& clips) {
-    SceneNode* root = SceneNode::Create("SoundSystems");
+void BuildSound(Engine& engine, const GameSounds& clips) {
+    SceneNode* root = SceneNode::Create(engine, "SoundSystems");
     // The players first, so they exist when the manager's creation step looks for them.
     SoundSource* music = Player(root, "MusicPlayer", SoundSystems::MusicVolume);
     SoundSource* sounds = Player(root, "SoundPlayer", SoundSystems::SoundVolume);
@@ -77,7 +77,7 @@ void BuildSound(const GameSounds& clips) {
 }
 
 SceneNode* BuildHintGhost(HintCardsManager* hint) {
-    SceneNode* holder = SceneNode::Create(kHintGhostRoot);
+    SceneNode* holder = SceneNode::Create(hint->GetEngine(), kHintGhostRoot);
     SceneNode* halo = SceneNode::Create("GhostHalo", holder);
     auto* haloImage = halo->AddComponent<ImageView>();
     haloImage->sprite = ArtSprite(GlowSpriteName(0));
@@ -98,18 +98,18 @@ SceneNode* BuildHintGhost(HintCardsManager* hint) {
 void BuildPlayingScreen(Engine& engine) {
     // The pictures and clips drawn in the background since start-up are needed now.
     FinishArt(engine);
-    const GameSounds& clips = FinishSounds();
+    const GameSounds& clips = FinishSounds(engine);
 
-    Persistent<UpdateSystem>("UpdateSystem");
-    Persistent<PoolSystem>("PoolSystem");
-    auto* data = Persistent<DataSystem>("DataSystem");
-    data->cardStyle = {MakeCardStyle(0), MakeCardStyle(1)};
+    Persistent<UpdateSystem>(engine, "UpdateSystem");
+    Persistent<PoolSystem>(engine, "PoolSystem");
+    auto* data = Persistent<DataSystem>(engine, "DataSystem");
+    data->cardStyle = {MakeCardStyle(engine, 0), MakeCardStyle(engine, 1)};
     data->cardTemplate = CardTemplate();
     // Before GamePlay in tree order: it builds the deck on its first frame.
-    Persistent<GameManager>("GameManager");
-    BuildSound(clips);
+    Persistent<GameManager>(engine, "GameManager");
+    BuildSound(engine, clips);
 
-    SceneNode* managers = SceneNode::Create(kManagersRoot);
+    SceneNode* managers = SceneNode::Create(engine, kManagersRoot);
     managers->AddComponent<ScreenFit>();
     auto* tableau = Manager<PlayingCardsManager>(managers, "PlayingCardsManager");
     auto* foundations = Manager<ResultCardsManager>(managers, "ResultCardsManager");
@@ -127,7 +127,7 @@ void BuildPlayingScreen(Engine& engine) {
     BuildTable({play, tableau, foundations, stock, hud});
     BuildHintGhost(hint);
     // After the table: cards in flight or dragged are drawn above every pile.
-    helper->holderDefault = SceneNode::Create(kMovingCardsRoot);
+    helper->holderDefault = SceneNode::Create(engine, kMovingCardsRoot);
     BuildHud(hud, play);
 
     for (int theme = 0; theme < 2; ++theme) {

@@ -119,7 +119,7 @@ Layout BuildLayout(int index, SceneNode* table, HudSystem* hud) {
 }  // namespace
 
 SceneNode* BuildTable(const TableManagers& m) {
-    SceneNode* table = SceneNode::Create(kTableRoot);
+    SceneNode* table = SceneNode::Create(m.play->GetEngine(), kTableRoot);
     Layout layouts[4];
     for (int i = 0; i < 4; ++i) layouts[i] = BuildLayout(i, table, m.hud);
     const Layout& pl = layouts[0];

@@ -26,6 +26,8 @@ struct SessionOptions {
     bool silent = true;
     // Runs on the engine before the content is installed (stored settings, a store).
     std::function<void(Engine&)> prepare;
+    // Pictures from the test program's shelf (SharedArtShelf); false: drawn for this engine.
+    bool sharedArt = true;
 };
 
 class GameSession {

@@ -1,36 +1,25 @@
-#include "backends/sdl/keyboard_commands.h"
+#include "content/keys/key_commands.h"
 
 #include "platform/engine.h"
 #include "ui/dialog_system.h"
 #include "ui/touch_event_system.h"
 
-KeyCommand CommandForKey(SDL_Keycode key, Uint16 modifiers) {
-    const bool command = (modifiers & (KMOD_CTRL | KMOD_GUI)) != 0;
-    if (command) {
-        switch (key) {
-            case SDLK_z: return KeyCommand::Undo;
-            case SDLK_q: return KeyCommand::Quit;
-            default: return KeyCommand::None;
-        }
-    }
-    if (modifiers & KMOD_ALT) return KeyCommand::None;  // leave Alt combinations to the desktop
-    switch (key) {
-        case SDLK_BACKSPACE:
-        case SDLK_u: return KeyCommand::Undo;
-        case SDLK_h: return KeyCommand::Hint;
-        case SDLK_SPACE:
-        case SDLK_d: return KeyCommand::DrawFromStock;
-        case SDLK_ESCAPE: return KeyCommand::CloseDialog;
-        case SDLK_n:
-        case SDLK_F2: return KeyCommand::NewGame;
-        case SDLK_1:
-        case SDLK_KP_1:
-        case SDLK_e: return KeyCommand::ChooseEasy;
-        case SDLK_2:
-        case SDLK_KP_2:
-        case SDLK_3:
-        case SDLK_KP_3: return KeyCommand::ChooseHard;
-        case SDLK_F11: return KeyCommand::ToggleFullscreen;
+KeyCommand CommandForKey(const KeyPress& press) {
+    if (press.control) return press.key == Key::Z ? KeyCommand::Undo : KeyCommand::None;
+    if (press.alt) return KeyCommand::None;  // leave Alt combinations to the desktop
+    switch (press.key) {
+        case Key::Backspace:
+        case Key::U: return KeyCommand::Undo;
+        case Key::H: return KeyCommand::Hint;
+        case Key::Space:
+        case Key::D: return KeyCommand::DrawFromStock;
+        case Key::Escape: return KeyCommand::CloseDialog;
+        case Key::N:
+        case Key::F2: return KeyCommand::NewGame;
+        case Key::Digit1:
+        case Key::E: return KeyCommand::ChooseEasy;
+        case Key::Digit2:
+        case Key::Digit3: return KeyCommand::ChooseHard;
         default: return KeyCommand::None;
     }
 }
@@ -72,6 +61,10 @@ bool RunGameCommand(KeyCommand command) {
     if (!buttons) return false;
     Engine::Guard("key command", [buttons, command] { RunOnButtons(*buttons, command); });
     return true;
+}
+
+void InstallKeyCommands(Engine& engine) {
+    engine.Keys().SetHandler([](const KeyPress& press) { RunGameCommand(CommandForKey(press)); });
 }
 
 const char* KeyboardHelp() {
