@@ -46,7 +46,9 @@ DialogFrame BuildFrame(const char* name, SceneNode* parent, Piece panel, Dialog*
     SceneNode* veil = MakeNode("Veil", f.root);
     AddImage(veil, nullptr, {1, 1, 0}, PaletteFor(0).dim);
     ThemedColors(veil, PaletteFor(0).dim, PaletteFor(1).dim);
-    veil->AddComponent<HudButton>()->pressedScale = 1.0f;  // takes the taps meant for the table
+    auto* veilButton = veil->AddComponent<HudButton>();
+    veilButton->pressedScale = 1.0f;  // takes the taps meant for the table
+    veilButton->tabStop = false;
     StretchOverScreen(veil);
 
     f.window = MakeNode("Window", f.root);
