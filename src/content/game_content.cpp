@@ -16,7 +16,7 @@
 void InstallGameContent(Engine& engine, const GameContentOptions& options) {
     if (options.seed != 0) engine.Rng().Seed(options.seed);
     // The art is drawn at the size the framed table needs.
-    content::FitCameras(engine);
+    content::FitCameras(engine, content::DealtDepth());
     content::StartSoundSynthesis(engine, options.silent);
     content::InstallArt(engine, options.artShelf);
     InstallKeyCommands(engine);

@@ -12,7 +12,6 @@
 
 namespace {
 constexpr float kFadeSeconds = 0.4f;
-constexpr float kBarRaisedY = 200.0f;
 constexpr float kBarRestY = 0.0f;
 
 void SetActive(const Ref<SceneNode>& node, bool active) {
@@ -94,7 +93,7 @@ bool HudSystem::IsMenuSettingsOpen() const {
     return menu && menu->GetBool("IsAppear");
 }
 
-void HudSystem::EnableBar() { SlideBars(barMenu, kBarRaisedY); }
+void HudSystem::EnableBar() { SlideBars(barMenu, HudSystem::kBarRaisedY); }
 void HudSystem::DisableBar() { SlideBars(barMenu, kBarRestY); }
 
 void HudSystem::UpdateScore(int param) { SetAllTexts(UIScoreDisplay, "Score: " + std::to_string(param)); }

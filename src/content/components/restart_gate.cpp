@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/math_constants.h"
 #include "platform/scene_node.h"
 #include "platform/tween.h"
 #include "platform/ui/image_view.h"
@@ -75,7 +76,7 @@ void RestartGate::ShowReady() {
         .Custom(
             this, kPopSeconds,
             [self](float t) {
-                if (SceneNode* n = self.Get()) n->drawScale = 1.0f + (kPopScale - 1.0f) * std::sin(t * 3.14159265f);
+                if (SceneNode* n = self.Get()) n->drawScale = 1.0f + (kPopScale - 1.0f) * std::sin(t * kPiF);
             },
             false)
         .OnComplete([self] {

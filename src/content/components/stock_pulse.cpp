@@ -5,6 +5,7 @@
 
 #include "content/assets/game_art.h"
 #include "platform/engine.h"
+#include "platform/math_constants.h"
 #include "platform/scene_node.h"
 #include "platform/ui/animation_controller.h"
 #include "platform/ui/image_view.h"
@@ -14,7 +15,6 @@ namespace content {
 namespace {
 constexpr float kEasePerSecond = 5.0f;
 constexpr float kSwell = 0.05f;
-constexpr float kPi = 3.14159265f;
 }  // namespace
 
 void StockPulse::OnEnable() {
@@ -38,7 +38,7 @@ void StockPulse::OnUpdate() {
     if (!on && level_ == 0) return;
     level_ = on ? std::min(1.0f, level_ + dt * kEasePerSecond) : std::max(0.0f, level_ - dt * kEasePerSecond);
     phase_ = on ? std::fmod(phase_ + dt / period, 1.0f) : phase_;
-    Show(0.5f - 0.5f * std::cos(2 * kPi * phase_));
+    Show(0.5f - 0.5f * std::cos(2 * kPiF * phase_));
 }
 
 void StockPulse::Show(float pulse) {

@@ -64,7 +64,7 @@ void WinCelebration::OnEnable() {
     if (Contains::IsSoundOn && sparkle)
         if (SoundSystems* sound = SoundSystems::Instance())
             if (SoundSource* player = sound->SoundPlayer.Get()) player->PlayOneShot(sparkle);
-    TweenSystem& tweens = Engine::Get().Tweens();
+    TweenSystem& tweens = GetEngine().Tweens();
     tweens.Kill(this, false);
     Ref<WinCelebration> self = this;
     tweens
@@ -81,13 +81,13 @@ void WinCelebration::OnEnable() {
 
 void WinCelebration::OnDisable() {
     playing_ = false;
-    if (Engine::Exists()) Engine::Get().Tweens().Kill(this, false);
+    GetEngine().Tweens().Kill(this, false);
 }
 
 void WinCelebration::Skip() {
     if (!playing_) return;
     playing_ = false;
-    TweenSystem& tweens = Engine::Get().Tweens();
+    TweenSystem& tweens = GetEngine().Tweens();
     tweens.Kill(this, false);
     // The pieces stop where they are and fade.
     Ref<WinCelebration> self = this;
@@ -102,7 +102,7 @@ void WinCelebration::Skip() {
 }
 
 void WinCelebration::Place(float seconds) {
-    const Camera& camera = Engine::Get().ScreenCamera();
+    const Camera& camera = GetEngine().ScreenCamera();
     const float halfWidth = camera.HalfWidth(), halfHeight = camera.halfHeight;
     const float fade = std::clamp((kSeconds - seconds) / kFadeSeconds, 0.0f, 1.0f);
     for (const Piece& p : pieces_) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/math_constants.h"
 #include "platform/object.h"
 #include "platform/scene_node.h"
 #include "platform/ui/animation_controller.h"
@@ -13,7 +14,6 @@
 namespace content {
 
 namespace {
-constexpr float kPi = 3.14159265f;
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
@@ -66,7 +66,7 @@ void InstallCardShake(AnimationController& controller, SceneNode& card) {
             .Custom(
                 &c, kCardShakeSeconds,
                 [cardRef](float t) {
-                    if (SceneNode* n = cardRef.Get()) n->drawOffset.x = 0.09f * std::sin(t * 6.0f * kPi) * (1.0f - t);
+                    if (SceneNode* n = cardRef.Get()) n->drawOffset.x = 0.09f * std::sin(t * 6.0f * kPiF) * (1.0f - t);
                 },
                 false)
             .OnComplete([cardRef] {

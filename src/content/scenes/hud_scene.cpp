@@ -43,8 +43,6 @@ constexpr TextStyle kMenuLabel{18, TextAlign::Left, false};
 // The bottom row, left to right; the undo sits under the right thumb.
 constexpr float kButtonStep = kButtonPoints + 16;
 float ButtonX(int slot) { return (static_cast<float>(slot) - 2.5f) * kButtonStep; }
-// The settings bar rises this far (HudSystem::EnableBar) to sit above the bottom band.
-constexpr float kBarRise = 200.0f;
 constexpr float kMenuWidth = 250.0f;
 constexpr float kMenuHeight = 190.0f;
 
@@ -104,7 +102,7 @@ void BuildSettingsMenu(SceneNode* playing, HudSystem* hud, SceneNode* dismiss, A
     SceneNode* slot = MakeNode("MenuSlot", playing);
     const float openY = kBottomBandPoints + 8 + kMenuHeight * 0.5f;
     ScreenAnchor* anchor =
-        AnchorToScreen(slot, 0, -1, {ButtonX(0) - kButtonPoints * 0.5f + kMenuWidth * 0.5f, openY - kBarRise, 0});
+        AnchorToScreen(slot, 0, -1, {ButtonX(0) - kButtonPoints * 0.5f + kMenuWidth * 0.5f, openY - HudSystem::kBarRaisedY, 0});
     anchor->keepInsideWidth = kMenuWidth;
     auto* menu = slot->AddComponent<AnimationController>();
 

@@ -84,9 +84,9 @@ SceneNode* BuildHintGhost(HintCardsManager* hint) {
     SceneNode* holder = SceneNode::Create(hint->GetEngine(), kHintGhostRoot);
     SceneNode* halo = SceneNode::Create("GhostHalo", holder);
     auto* haloImage = halo->AddComponent<ImageView>();
-    haloImage->sprite = ArtSprite(GlowSpriteName(0));
+    haloImage->sprite = ArtSprite(halo->GetEngine(), GlowSpriteName(0));
     haloImage->size = {kCardWidth * 1.4f, kCardHeight * 1.3f, 0};
-    ThemedSprites(halo, ArtSprite(GlowSpriteName(0)), ArtSprite(GlowSpriteName(1)));
+    ThemedSprites(halo, ArtSprite(halo->GetEngine(), GlowSpriteName(0)), ArtSprite(halo->GetEngine(), GlowSpriteName(1)));
     SceneNode* ghost = SceneNode::Create("GhostCard", holder);
     auto* image = ghost->AddComponent<ImageView>();
     image->size = {kCardWidth, kCardHeight, 0};
@@ -125,7 +125,7 @@ void BuildPlayingScreen(Engine& engine) {
     BuildSound(engine, clips);
 
     SceneNode* managers = SceneNode::Create(engine, kManagersRoot);
-    managers->AddComponent<ScreenFit>();
+    managers->AddComponent<ScreenFit>()->followsTableau = true;
     auto* tableau = Manager<PlayingCardsManager>(managers, "PlayingCardsManager");
     auto* foundations = Manager<ResultCardsManager>(managers, "ResultCardsManager");
     auto* stock = Manager<HidenCardsManager>(managers, "HidenCardsManager");
@@ -157,14 +157,14 @@ void BuildPlayingScreen(Engine& engine) {
     for (int theme = 0; theme < 2; ++theme) {
         UISpriteContents c;
         c.StyleId = static_cast<Enums::Themes>(theme);
-        c.spriteUndo = ArtSprite(IconSpriteName("undo", theme));
-        c.spriteRestart = ArtSprite(IconSpriteName("restart", theme));
-        c.spriteHint = ArtSprite(IconSpriteName("hint", theme));
-        c.spriteTheme = ArtSprite(IconSpriteName("themes", theme));
-        c.spriteResultCards = ArtSprite(PlaceSpriteName("foundation", theme));
-        c.spriteResetCards = ArtSprite(PlaceSpriteName("stock", theme));
-        c.spritePortraitBackground = ArtSprite(BackgroundSpriteName(true, theme));
-        c.spriteLandscapeBackground = ArtSprite(BackgroundSpriteName(false, theme));
+        c.spriteUndo = ArtSprite(engine, IconSpriteName("undo", theme));
+        c.spriteRestart = ArtSprite(engine, IconSpriteName("restart", theme));
+        c.spriteHint = ArtSprite(engine, IconSpriteName("hint", theme));
+        c.spriteTheme = ArtSprite(engine, IconSpriteName("themes", theme));
+        c.spriteResultCards = ArtSprite(engine, PlaceSpriteName("foundation", theme));
+        c.spriteResetCards = ArtSprite(engine, PlaceSpriteName("stock", theme));
+        c.spritePortraitBackground = ArtSprite(engine, BackgroundSpriteName(true, theme));
+        c.spriteLandscapeBackground = ArtSprite(engine, BackgroundSpriteName(false, theme));
         hud->spriteContents.push_back(c);
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/contains.h"
+#include "core/rules.h"
 
 namespace content {
 
@@ -23,8 +24,6 @@ constexpr float kPortraitTableauY = 2.6f;
 
 float Column(int k) { return kFirstColumnX + kColumnStep * static_cast<float>(k); }
 
-// Number of fanned cards on the stock and the waste (their top three).
-constexpr int kFannedCards = 3;
 }  // namespace
 
 PilePlaces LayoutPlaces(bool portrait, bool rightHanded) {
@@ -51,13 +50,19 @@ PilePlaces LayoutPlaces(bool portrait, bool rightHanded) {
     return p;
 }
 
+namespace {
+// Under the seventh pile's face-up card lie the other six it was dealt.
+constexpr int kMostFaceDown = 6;
+}  // namespace
+
 float LongestRunDepth() {
-    constexpr int faceDown = 6;
     constexpr int faceUp = 13;
-    return faceDown * Contains::DistanceSortLockedCards + (faceUp - 1) * Contains::DistanceSortUnlockedCards;
+    return kMostFaceDown * Contains::DistanceSortLockedCards + (faceUp - 1) * Contains::DistanceSortUnlockedCards;
 }
 
-WorldBox TableBounds(bool portrait) {
+float DealtDepth() { return kMostFaceDown * Contains::DistanceSortLockedCards; }
+
+WorldBox TableBounds(bool portrait, float tableauDepth) {
     WorldBox box{1e9f, -1e9f, 1e9f, -1e9f};
     auto addCard = [&](const Vec3& c) {
         box.left = std::min(box.left, c.x - kCardWidth * 0.5f);
@@ -69,16 +74,16 @@ WorldBox TableBounds(bool portrait) {
         const PilePlaces p = LayoutPlaces(portrait, right);
         for (const Vec3& t : p.tableau) {
             addCard(t);
-            addCard(t - Vec3(0, LongestRunDepth(), 0));
+            addCard(t - Vec3(0, tableauDepth, 0));
         }
         for (const Vec3& f : p.foundations) addCard(f);
         // The stock and the waste fan the same way: left in portrait and right in
         // landscape for the left hand, mirrored for the right hand.
         const float fan = (portrait != right) ? -1.0f : 1.0f;
         addCard(p.stock);
-        addCard(p.stock + Vec3(fan * Contains::DistanceSortReview * (kFannedCards - 1), 0, 0));
+        addCard(p.stock + Vec3(fan * Contains::DistanceSortReview * (Rules::FannedCards - 1), 0, 0));
         addCard(p.waste);
-        addCard(p.waste + Vec3(fan * Contains::DistanceSortHintCards * (kFannedCards - 1), 0, 0));
+        addCard(p.waste + Vec3(fan * Contains::DistanceSortHintCards * (Rules::FannedCards - 1), 0, 0));
     }
     box.left -= kMargin;
     box.right += kMargin;

@@ -1,15 +1,17 @@
 #pragma once
 // Where the piles lie in the four table layouts, in world units, and the box the camera
-// has to show. A designer moves a pile here; nothing else knows the numbers.
+// has to show. A designer moves a pile here; nothing else knows the numbers (the card's
+// own size comes from cards/card_size.h).
 
 #include <array>
 
+#include "cards/card_size.h"
 #include "platform/vec3.h"
 
 namespace content {
 
-inline constexpr float kCardWidth = 1.4f;
-inline constexpr float kCardHeight = 1.96f;
+inline constexpr float kCardWidth = kCardWorldWidth;
+inline constexpr float kCardHeight = kCardWorldHeight;
 // Seven columns 1.6 apart, centred on x = 0.
 inline constexpr float kColumnStep = 1.6f;
 inline constexpr float kFirstColumnX = -4.8f;
@@ -34,12 +36,15 @@ struct WorldBox {
     bool Contains(float x, float y) const { return x >= left && x <= right && y >= bottom && y <= top; }
 };
 
-// How far below its anchor the last card of the longest possible tableau run rests:
-// 6 face-down cards 0.3 apart under 13 face-up cards 0.7 apart.
+// A tableau's depth: how far below its anchor the last card of its deepest pile rests.
+// The longest possible run: 6 face-down cards 0.3 apart under 13 face-up cards 0.7 apart.
 float LongestRunDepth();
+// The seventh pile after the deal: 6 face-down cards under the face-up one. The table is
+// never framed for less.
+float DealtDepth();
 
-// Every card place of both hands of one orientation (fans of the stock and waste and the
-// longest tableau run included), with a small margin.
-WorldBox TableBounds(bool portrait);
+// Every card place of both hands of one orientation (fans of the stock and waste
+// included) and the tableau piles down to the given depth, with a small margin.
+WorldBox TableBounds(bool portrait, float tableauDepth);
 
 }  // namespace content

@@ -10,7 +10,6 @@
 
 GameSession::GameSession(const SessionOptions& options) {
     Contains::ResetRunState();
-    Log::SetPrintLevel(LogLevel::Error);
     audio = &InstallAudioRecorder(engine);
     backend.SetScreenSize(options.width, options.height);
     if (options.prepare) options.prepare(engine);

@@ -34,6 +34,7 @@ class GameSession {
 public:
     explicit GameSession(const SessionOptions& options = {});
 
+    Log::PrintLevelScope quiet{LogLevel::Error};
     Engine engine;
     HeadlessBackend backend{engine};
     AudioRecorder* audio = nullptr;  // the engine's device: what the game asked to play
