@@ -430,4 +430,44 @@ TEST(KeyboardButtons, TheOptionsSwitchesAreReachedAndFlippedByTheKeys) {
     EXPECT_EQ(FocusedName(), "OptionsButton") << "the focus is given back";
 }
 
+
+TEST(KeyboardHelp, QuestionMarkOrF1ShowsTheKeysAndTheSameKeyOrEscapeClosesThem) {
+    Log::Capture log;
+    KeyboardSession k(3);
+    ASSERT_TRUE(k.s.StartDealtGame());
+    DialogSystem* dialogs = DialogSystem::Instance();
+    struct Case {
+        Key open;
+        bool shift;
+        Key close;
+        bool closeShift;
+    };
+    const Case cases[] = {{Key::F1, false, Key::F1, false},
+                          {Key::Slash, true, Key::Escape, false},
+                          {Key::Question, false, Key::Enter, false}};  // Enter presses its OK
+    for (const Case& c : cases) {
+        k.Press(c.open, c.shift);
+        k.s.Settle();
+        ASSERT_NE(dialogs->CurrentDialog.Get(), nullptr) << static_cast<int>(c.open);
+        EXPECT_EQ(dialogs->CurrentDialog.Get(), dialogs->dialogHelp.Get());
+        EXPECT_NE(k.s.engine.Find("Keys Arrows"), nullptr);
+        EXPECT_NE(k.s.engine.Find("Keys ?, F1"), nullptr);
+        if (const char* dir = std::getenv("QUORVANE_SHOTS")) k.s.backend.Render().WritePng(std::string(dir) + "/help.png");
+        k.Press(c.close, c.closeShift);
+        k.s.Settle();
+        EXPECT_EQ(dialogs->CurrentDialog.Get(), nullptr) << static_cast<int>(c.close);
+        EXPECT_EQ(k.s.State(), Enums::StateGame::Playing);
+    }
+    // A plain slash is no key of the game; over another dialog the help waits.
+    k.Press(Key::Slash);
+    EXPECT_EQ(dialogs->CurrentDialog.Get(), nullptr);
+    k.Press(Key::N);
+    k.s.Settle();
+    DialogInterface* restart = dialogs->CurrentDialog.Get();
+    ASSERT_NE(restart, nullptr);
+    k.Press(Key::F1);
+    k.s.Settle();
+    EXPECT_EQ(dialogs->CurrentDialog.Get(), restart);
+}
+
 }  // namespace

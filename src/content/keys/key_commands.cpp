@@ -1,5 +1,6 @@
 #include "content/keys/key_commands.h"
 
+#include "content/keys/key_help.h"
 #include "platform/engine.h"
 #include "ui/button_focus.h"
 #include "ui/dialog_system.h"
@@ -22,6 +23,9 @@ KeyCommand CommandForKey(const KeyPress& press) {
         case Key::Space: return KeyCommand::Activate;
         case Key::M: return KeyCommand::PickUp;
         case Key::Tab: return press.shift ? KeyCommand::PreviousControl : KeyCommand::NextControl;
+        case Key::F1:
+        case Key::Question: return KeyCommand::ShowHelp;
+        case Key::Slash: return press.shift ? KeyCommand::ShowHelp : KeyCommand::None;
         case Key::Escape: return KeyCommand::CloseDialog;
         case Key::N:
         case Key::F2: return KeyCommand::NewGame;
@@ -79,7 +83,6 @@ bool RunOnTable(TableFocus& focus, KeyCommand command) {
 bool RunFocusCommand(KeyCommand command) {
     ButtonFocus* buttons = ButtonFocus::Instance();
     TableFocus* table = TableFocus::Instance();
-    if (buttons) buttons->KeyboardUsed();
     const bool holding = table && table->IsHolding();
     if (buttons && !holding) {
         const bool panel = buttons->CoveredByPanel();
@@ -126,6 +129,13 @@ bool RunGameCommand(KeyCommand command) {
     }
     DialogSystem* dialogs = DialogSystem::Instance();
     const bool dialogOpen = dialogs && dialogs->CurrentDialog.Get();
+    if (command == KeyCommand::ShowHelp) {
+        // Over the help itself the key closes it; over another dialog it waits.
+        const bool otherDialog = dialogOpen && dialogs->CurrentDialog.Get() != dialogs->dialogHelp.Get();
+        if (!dialogs || otherDialog || (focus && focus->IsHolding())) return false;
+        Engine::Guard("help", [dialogs] { dialogs->ToggleDialogHelp(); });
+        return true;
+    }
     switch (command) {
         case KeyCommand::Undo:
         case KeyCommand::Hint:
@@ -145,22 +155,11 @@ bool RunGameCommand(KeyCommand command) {
 }
 
 void InstallKeyCommands(Engine& engine) {
-    engine.Keys().SetHandler([](const KeyPress& press) { RunGameCommand(CommandForKey(press)); });
+    engine.Keys().SetHandler([](const KeyPress& press) {
+        // From the first key on, the focused button is shown.
+        if (ButtonFocus* buttons = ButtonFocus::Instance()) buttons->KeyboardUsed();
+        RunGameCommand(CommandForKey(press));
+    });
 }
 
-const char* KeyboardHelp() {
-    return "Keys:\n"
-           "  Ctrl+Z, Backspace, U   undo\n"
-           "  H                      hint\n"
-           "  Arrows                 move the focus ring\n"
-           "  Enter, Space           tap the focused card (on the stock: turn it)\n"
-           "  M                      pick the focused card up; arrows choose the pile,\n"
-           "                         Enter or M lays it down, Escape puts it back\n"
-           "  D                      turn the stock\n"
-           "  Escape                 close the dialog\n"
-           "  N, F2                  new game (asks first)\n"
-           "  1, E                   choose Easy (turn one card) at the start\n"
-           "  2, 3                   choose Hard (turn three cards) at the start\n"
-           "  F11                    full screen on and off\n"
-           "  Ctrl+Q                 quit\n";
-}
+std::string KeyboardHelp() { return KeyHelpText(); }

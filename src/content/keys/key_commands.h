@@ -3,6 +3,8 @@
 // does exactly what the button does (same guards, same sounds). Every backend sends its
 // keys as engine key codes; what they mean is decided here.
 
+#include <string>
+
 #include "platform/key_input.h"
 
 class Engine;
@@ -24,6 +26,7 @@ enum class KeyCommand {
     PickUp,         // M: picks the focused card up, or lays the held card down
     NextControl,    // Tab: the next button or switch (of the open dialog, else the bottom row)
     PreviousControl,  // Shift+Tab
+    ShowHelp,       // ?, F1: the keys' help (the same key closes it)
 };
 
 // The command of a key press; None for keys that do nothing in the game.
@@ -40,4 +43,4 @@ bool RunGameCommand(KeyCommand command);
 void InstallKeyCommands(Engine& engine);
 
 // One line per key, for the command line's help (the window's own keys included).
-const char* KeyboardHelp();
+std::string KeyboardHelp();

@@ -12,6 +12,8 @@
 #include "platform/ui/fade_group.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/toggle_view.h"
+#include "content/keys/key_help.h"
+#include "ui/dialog_help.h"
 #include "ui/dialog_options.h"
 #include "ui/dialog_themes.h"
 #include "ui/dialog_yes_no.h"
@@ -190,10 +192,40 @@ SceneNode* BuildThemes(SceneNode* parent) {
     return f.root;
 }
 
+constexpr TextStyle kHelpKeys{15, TextAlign::Left, true};
+constexpr TextStyle kHelpLine{15, TextAlign::Left, false};
+constexpr float kHelpTop = 104;
+constexpr float kHelpStep = 18;
+
+SceneNode* BuildHelp(SceneNode* parent) {
+    DialogHelp* dialog = nullptr;
+    DialogFrame f = BuildFrame("DialogHelp", parent, Piece::OptionsPanel, dialog);
+    dialog->Content_Default = f.contents[0];
+    dialog->Content_Candy = f.contents[1];
+    AddThemedTexts(f, "Title", "Keys", {0, 140, 0}, kTitle);
+    float y = kHelpTop;
+    for (const KeyHelpLine& line : KeyHelpLines()) {
+        AddThemedTexts(f, std::string("Keys ") + line.keys, line.keys, {-172, y, 0}, kHelpKeys);
+        AddThemedTexts(f, std::string("Does ") + line.keys, line.does, {-40, y, 0}, kHelpLine);
+        y -= kHelpStep;
+    }
+    Ref<DialogHelp> self = dialog;
+    WideButton(f, "OkButton", "OK", true, {0, -142, 0}, [self] {
+        PlayPressSound();
+        if (DialogHelp* d = self.Get()) d->Hide();
+    });
+    CloseButton(f, {166, 141, 0}, [self] {
+        PlayPressSound();
+        if (DialogHelp* d = self.Get()) d->Hide();
+    });
+    return f.root;
+}
+
 }  // namespace
 
 NodeTemplate DialogYesNoTemplate() { return NodeTemplate("DialogYesNo", &BuildYesNo); }
 NodeTemplate DialogOptionsTemplate() { return NodeTemplate("DialogOptions", &BuildOptions); }
 NodeTemplate DialogThemesTemplate() { return NodeTemplate("DialogThemes", &BuildThemes); }
+NodeTemplate DialogHelpTemplate() { return NodeTemplate("DialogHelp", &BuildHelp); }
 
 }  // namespace content

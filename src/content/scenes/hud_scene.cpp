@@ -341,6 +341,7 @@ HudParts BuildHud(HudSystem* hud, GamePlay* play) {
     parts.dialogs = dialogs->AddComponent<DialogSystem>();
     parts.dialogs->templateDialogYesNo = DialogYesNoTemplate();
     parts.dialogs->templateDialogOptions = DialogOptionsTemplate();
+    parts.dialogs->templateDialogHelp = DialogHelpTemplate();
     parts.dialogs->templateDialogThemes = DialogThemesTemplate();
     return parts;
 }
