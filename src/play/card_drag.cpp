@@ -37,6 +37,14 @@ bool CardBehaviour::HitTest(const Vec3& point) const {
 
 void CardBehaviour::HandleBeginDrag() {
     IsDrag = true;
+    if (IsHeld) {
+        // Already held (the keyboard picked it up): the pointer takes it over where it lies.
+        if (SceneNode* node = Node()) {
+            const Vec3 world = Helper::GetWorldPosition();
+            pointer = Vec3(node->Position().x - world.x, node->Position().y - world.y, 0);
+        }
+        return;
+    }
     if (!CanPickUp()) return;
     if (!LandCardsInFlight()) return;
     SceneNode* node = Node();

@@ -470,4 +470,24 @@ TEST(KeyboardHelp, QuestionMarkOrF1ShowsTheKeysAndTheSameKeyOrEscapeClosesThem) 
     EXPECT_EQ(dialogs->CurrentDialog.Get(), restart);
 }
 
+
+TEST(KeyboardPlay, ThePointerCanTakeOverACardTheKeyboardHolds) {
+    Log::Capture log;
+    KeyboardSession k(3);
+    ASSERT_TRUE(k.s.StartDealtGame());
+    const TableauMove move = FindTableauMove();
+    ASSERT_NE(move.card, nullptr);
+    ASSERT_TRUE(k.player.Steer({Kind::Tableau, move.from}, move.depth));
+    k.Press(Key::M);
+    ASSERT_TRUE(TableFocus::Instance()->IsHolding());
+    const int moves = Contains::Moves();
+    const auto to = static_cast<Enums::CardPlayingEnums>(move.to);
+    k.s.backend.DragWorld(move.card->Node()->Position(), PlayingCardsManager::Instance()->GetLastPositionInHolder(to));
+    k.s.Settle();
+    EXPECT_TRUE(PlayingCardsManager::Instance()->IsExistsThisCard(move.card, to));
+    EXPECT_NE(move.card->Node()->Parent(), k.s.engine.FindRoot("MovingCards"));
+    EXPECT_FALSE(TableFocus::Instance()->IsHolding());
+    EXPECT_EQ(Contains::Moves(), moves) << "one move, counted when the keyboard took the card";
+}
+
 }  // namespace

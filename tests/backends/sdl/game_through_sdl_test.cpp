@@ -32,6 +32,7 @@
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
+#include "ui/button_focus.h"
 #include "ui/dialog_system.h"
 #include "ui/hud_system.h"
 
@@ -372,6 +373,28 @@ TEST_F(GameThroughSdlTest, AWholeGameIsWonWithTheKeyboardAlone) {
     RunUntil([] { return FoundationCards() == 52; }, 6);
     EXPECT_EQ(FoundationCards(), 52u);
     EXPECT_GT(player.presses, 300);
+}
+
+TEST_F(GameThroughSdlTest, F1AndShiftSlashShowTheKeysHelpAndTabReachesItsButtons) {
+    Start(5);
+    if (HasFatalFailure()) return;
+    DialogSystem* dialogs = DialogSystem::Instance();
+    for (Uint16 modifiers : {Uint16(KMOD_NONE), Uint16(KMOD_LSHIFT)}) {
+        Key(modifiers == KMOD_NONE ? SDLK_F1 : SDLK_SLASH, modifiers);
+        Settle();
+        ASSERT_NE(OpenDialog(), nullptr);
+        EXPECT_EQ(OpenDialog(), dialogs->dialogHelp.Get());
+        Key(SDLK_TAB);
+        const SceneComponent* next = ButtonFocus::Instance()->Focused();
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(next->Node()->IsDescendantOf(OpenDialog()->Node()));
+        Key(SDLK_TAB, KMOD_LSHIFT);
+        EXPECT_NE(ButtonFocus::Instance()->Focused(), next) << "Shift+Tab goes back";
+        Key(SDLK_ESCAPE);
+        Settle();
+        EXPECT_EQ(OpenDialog(), nullptr);
+    }
+    EXPECT_EQ(GameManager::Instance()->stateGame, Enums::StateGame::Playing);
 }
 
 // Pressed a little off the card's centre, as a finger takes hold of a card.
