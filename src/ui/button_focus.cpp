@@ -39,6 +39,8 @@ SceneNode* ButtonFocus::Scope() const {
     if (DialogInterface* dialog = dialogs ? dialogs->CurrentDialog.Get() : nullptr) return dialog->Node();
     const HudSystem* hud = HudSystem::Instance();
     if (hud && hud->IsMenuSettingsOpen() && settingsMenu.Get()) return settingsMenu.Get();
+    for (const Ref<SceneNode>& overlay : overlays)
+        if (SceneNode* panel = overlay.Get(); panel && panel->ActiveInHierarchy()) return panel;
     return bottomBar.Get();
 }
 

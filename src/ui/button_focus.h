@@ -1,7 +1,8 @@
 #pragma once
 // ButtonFocus: the keyboard's way through the screen's buttons and switches. Tab and
 // Shift+Tab cycle through the controls of what lies on top: the open dialog, else the open
-// settings menu, else the row of buttons along the bottom; Enter presses the focused one as
+// settings menu, else a panel shown over the table (the mode, the banner), else the row of
+// buttons along the bottom; Enter presses the focused one as
 // a tap would. A dialog (or the menu) takes the focus while it is open and gives it back to
 // what had it when it closes.
 
@@ -17,6 +18,9 @@ class ButtonFocus : public Singleton<ButtonFocus> {
 public:
     Ref<SceneNode> bottomBar;     // the row of buttons along the bottom
     Ref<SceneNode> settingsMenu;  // the settings menu, while it is shown
+    // Panels that cover the bottom row while they are shown (the choice of the mode, the
+    // end-of-game banner), in the order they are looked at.
+    std::vector<Ref<SceneNode>> overlays;
 
     ButtonFocus();
 

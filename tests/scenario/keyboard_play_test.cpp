@@ -490,4 +490,21 @@ TEST(KeyboardPlay, ThePointerCanTakeOverACardTheKeyboardHolds) {
     EXPECT_EQ(Contains::Moves(), moves) << "one move, counted when the keyboard took the card";
 }
 
+
+TEST(KeyboardButtons, TabAndEnterChooseTheModeOnTheModePanel) {
+    Log::Capture log;
+    KeyboardSession k(3);
+    ASSERT_TRUE(k.s.ReachWaiting());
+    k.s.Frames(1);
+    EXPECT_EQ(FocusedName(), "EasyButton") << "the panel takes the focus";
+    k.Press(Key::Tab);
+    EXPECT_EQ(FocusedName(), "HardButton");
+    k.Press(Key::Enter);
+    ASSERT_TRUE(k.s.RunUntil([&] { return k.s.State() == Enums::StateGame::Playing; }, 20));
+    EXPECT_EQ(GameManager::Instance()->ModeGame, Enums::ModeGame::Hard);
+    k.s.Settle();
+    k.Press(Key::Tab);
+    EXPECT_EQ(FocusedName(), "MenuButton") << "the panel has gone: the bottom row again";
+}
+
 }  // namespace

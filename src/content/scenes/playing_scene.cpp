@@ -150,6 +150,7 @@ void BuildPlayingScreen(Engine& engine) {
     if (SceneNode* hudRoot = engine.FindRoot(kHudRoot)) {
         buttonFocus->bottomBar = hudRoot->FindDescendant("BottomBar");
         buttonFocus->settingsMenu = hudRoot->FindDescendant("MenuSlot");
+        for (const char* overlay : {"ModePanel", "Banner"}) buttonFocus->overlays.emplace_back(hudRoot->FindChild(overlay));
         // Last in the HUD: above the dialogs.
         BuildButtonRing(hudRoot);
     }
