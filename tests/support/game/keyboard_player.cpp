@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cards/card_behaviour.h"
+#include "core/rules.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
 #include "table/hiden_cards_manager.h"
@@ -15,11 +16,10 @@ using Place = TableFocus::Place;
 using Kind = TableFocus::PlaceKind;
 
 namespace {
-constexpr int kKing = 13;
 constexpr int kMaxSteerPresses = 40;
 
 bool IsKing(const CardBehaviour* card) {
-    return card && card->IsUnlocked() && card->GetDataCard() && card->GetDataCard()->GetCardValue() == kKing;
+    return card && card->IsUnlocked() && card->GetDataCard() && card->GetDataCard()->GetCardValue() == Rules::King;
 }
 }  // namespace
 
