@@ -17,6 +17,7 @@ void InstallGameContent(Engine& engine, const GameContentOptions& options) {
     if (options.seed != 0) engine.Rng().Seed(options.seed);
     // The art is drawn at the size the framed table needs.
     content::FitCameras(engine, content::DealtDepth());
+    engine.SetReducedMotion(Contains::IsReducedMotion());
     content::StartSoundSynthesis(engine, options.silent);
     content::InstallArt(engine, options.artShelf);
     InstallKeyCommands(engine);

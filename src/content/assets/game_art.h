@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "content/art/card_theme.h"
 #include "platform/render/texture.h"
 
 class Engine;
@@ -21,19 +22,21 @@ namespace content {
 
 class ArtShelf;
 
-// The sizes one set of pictures is drawn at.
+// The sizes one set of pictures is drawn at, and how its faces are printed.
 struct ArtSizes {
     int cardWidthPx = 0;
     int cardHeightPx = 0;
     float pointScale = 1;                             // pixels per HUD point
     int landscapeWidthPx = 0, landscapeHeightPx = 0;  // the table backgrounds
     int portraitWidthPx = 0, portraitHeightPx = 0;
+    art::FaceOptions faces;  // the stored four-colour and large-index settings
     bool operator==(const ArtSizes&) const = default;
 };
 
-// The sizes the engine's current screen and cameras need.
+// The sizes the engine's current screen and cameras need, with the stored face options.
 ArtSizes ArtSizesFor(Engine& engine);
-// True when pictures drawn at `drawn` look poor at `wanted` (about a quarter off).
+// True when pictures drawn at `drawn` look poor at `wanted` (about a quarter off), or
+// print their faces otherwise.
 bool NeedsRedraw(const ArtSizes& drawn, const ArtSizes& wanted);
 
 // A sprite of the current engine's (Engine::Get()) by name; never null, and the same
@@ -61,6 +64,9 @@ void FinishArt(Engine& engine);
 void PollArt(Engine& engine);
 // Starts a background redraw when the screen now needs other sizes.
 void RefreshArtForScreen(Engine& engine);
+// Redraws the pictures now when the stored face options changed: the cards on the table
+// show the new faces from the next frame.
+void RefreshArtForFaceOptions(Engine& engine);
 // The sizes of the pictures in use (zero before the first apply).
 const ArtSizes& AppliedArtSizes(Engine& engine);
 // The world size of a picture drawn at the card's scale (a glow with room for its blur
