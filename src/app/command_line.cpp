@@ -93,6 +93,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
                       ->excludes(shot);
     app.add_flag("--software-renderer", o.softwareRenderer, "Draw without the graphics card");
     app.add_flag("--verbose", o.verbose, "Print the game's information messages too");
+    app.add_option("--autoplay-log", o.autoplayLog,
+                   "Tests: play by itself, writing each saved game to FILE before keeping it")
+        ->type_name("FILE");
     auto* measure = app.add_option("--measure", o.measure, "Print the figures of a run and exit")
                         ->check(CLI::IsMember({"startup", "idle", "hint", "mode", "flight"}, CLI::ignore_case))
                         ->type_name("startup|idle|hint|mode|flight")

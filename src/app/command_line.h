@@ -27,6 +27,10 @@ struct AppOptions {
 
     std::string measure;  // "startup", "idle", "hint", "mode" or "flight"; empty: play
     double measureSeconds = 10;
+
+    // --autoplay-log: for tests of the saved game. The game plays itself and writes every
+    // saved game's text, one a line, to this file just before it keeps it.
+    std::string autoplayLog;
 };
 
 struct ParseResult {

@@ -19,10 +19,12 @@
 #include "content/art/app_icon.h"
 #include "content/keys/key_commands.h"
 #include "platform/engine.h"
+#include "platform/file_document_store.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
 
 #ifdef QUORVANE_HAVE_SDL
+#include "app/autoplay.h"
 #include "app/measure_run.h"
 #include "backends/sdl/desktop_run.h"
 #endif
@@ -36,11 +38,17 @@ const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_
 #ifdef QUORVANE_HAVE_SDL
 int Play(const AppOptions& options) {
     Engine engine;
-    // Measurements run on settings of their own, as screenshots do, and leave the player's be.
-    if (options.measure.empty())
+    // Measurements run on settings and a saved game of their own, as screenshots do, and
+    // leave the player's be.
+    if (options.measure.empty()) {
         engine.SetPreferences(std::make_unique<FilePreferenceStore>(FilePreferenceStore::DefaultPath()));
-    else
+        std::unique_ptr<DocumentStore> documents = std::make_unique<FileDocumentStore>(FileDocumentStore::DefaultFolder());
+        if (!options.autoplayLog.empty())
+            documents = std::make_unique<LoggedDocumentStore>(std::move(documents), options.autoplayLog);
+        engine.SetDocuments(std::move(documents));
+    } else {
         engine.SetPreferences(std::make_unique<MemoryPreferenceStore>());
+    }
     ApplyGameSettings(options);
 
     DesktopOptions desktop;
@@ -57,6 +65,10 @@ int Play(const AppOptions& options) {
     content.silent = options.mute;
     const AppHooks game = GameHooks(content);
     if (!options.measure.empty()) return RunMeasurement(engine, options, desktop, game, kProgramStart);
+    if (!options.autoplayLog.empty()) {
+        auto autoplay = std::make_shared<Autoplay>(options.seed.value_or(1));
+        desktop.afterPass = [autoplay](FrameLoop& loop, SdlDesktop& window) { return autoplay->AfterPass(loop, window); };
+    }
     return RunDesktop(engine, desktop, game);
 }
 std::string KeysHelp() { return KeyboardHelp(); }

@@ -55,6 +55,23 @@ void Contains::SetTotalTimeOnEasy(float v) { Store().SetFloat("TotalTimeOnEasy",
 float Contains::TotalTimeOnHard() { return Store().GetFloat("TotalTimeOnHard", 0.0f); }
 void Contains::SetTotalTimeOnHard(float v) { Store().SetFloat("TotalTimeOnHard", v); }
 
+int Contains::GamesPlayedOnEasy() { return Store().GetInt("GamesPlayedOnEasy", 0); }
+void Contains::SetGamesPlayedOnEasy(int v) { Store().SetInt("GamesPlayedOnEasy", v); }
+int Contains::GamesPlayedOnHard() { return Store().GetInt("GamesPlayedOnHard", 0); }
+void Contains::SetGamesPlayedOnHard(int v) { Store().SetInt("GamesPlayedOnHard", v); }
+int Contains::GamesWonOnEasy() { return Store().GetInt("GamesWonOnEasy", 0); }
+void Contains::SetGamesWonOnEasy(int v) { Store().SetInt("GamesWonOnEasy", v); }
+int Contains::GamesWonOnHard() { return Store().GetInt("GamesWonOnHard", 0); }
+void Contains::SetGamesWonOnHard(int v) { Store().SetInt("GamesWonOnHard", v); }
+int Contains::StreakOnEasy() { return Store().GetInt("StreakOnEasy", 0); }
+void Contains::SetStreakOnEasy(int v) { Store().SetInt("StreakOnEasy", v); }
+int Contains::StreakOnHard() { return Store().GetInt("StreakOnHard", 0); }
+void Contains::SetStreakOnHard(int v) { Store().SetInt("StreakOnHard", v); }
+int Contains::BestStreakOnEasy() { return Store().GetInt("BestStreakOnEasy", 0); }
+void Contains::SetBestStreakOnEasy(int v) { Store().SetInt("BestStreakOnEasy", v); }
+int Contains::BestStreakOnHard() { return Store().GetInt("BestStreakOnHard", 0); }
+void Contains::SetBestStreakOnHard(int v) { Store().SetInt("BestStreakOnHard", v); }
+
 void Contains::ResetRunState() {
     Score = 0;
     moves = 0;

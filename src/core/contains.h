@@ -60,6 +60,24 @@ struct Contains {
     static float TotalTimeOnHard();
     static void SetTotalTimeOnHard(float);
 
+    // The counts beside the records, per mode (0 when there are none yet).
+    static int GamesPlayedOnEasy();
+    static void SetGamesPlayedOnEasy(int);
+    static int GamesPlayedOnHard();
+    static void SetGamesPlayedOnHard(int);
+    static int GamesWonOnEasy();
+    static void SetGamesWonOnEasy(int);
+    static int GamesWonOnHard();
+    static void SetGamesWonOnHard(int);
+    static int StreakOnEasy();  // wins in a row, up to the last game
+    static void SetStreakOnEasy(int);
+    static int StreakOnHard();
+    static void SetStreakOnHard(int);
+    static int BestStreakOnEasy();
+    static void SetBestStreakOnEasy(int);
+    static int BestStreakOnHard();
+    static void SetBestStreakOnHard(int);
+
     // Puts the counters and switches back to their values at program start (tests).
     static void ResetRunState();
 

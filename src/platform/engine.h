@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app_lifecycle.h"
 #include "platform/document_store.h"
 #include "platform/engine_assets.h"
 #include "platform/key_input.h"
@@ -78,6 +79,8 @@ public:
     // The content's assets for this engine; null until the content installs them.
     EngineAssets* Assets() const { return assets_.get(); }
     void SetAssets(std::unique_ptr<EngineAssets> assets) { assets_ = std::move(assets); }
+    // Seen or not, quitting: the backend reports, the game and the frame loop listen.
+    AppLifecycle& Lifecycle() { return lifecycle_; }
 
     // The screen in pixels; the backend reports it (and every change of it).
     void SetScreenSize(int width, int height);
@@ -170,6 +173,7 @@ private:
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<AdService> ads_;
     std::unique_ptr<EngineAssets> assets_;
+    AppLifecycle lifecycle_;
     int screenWidth_ = 1280;
     int screenHeight_ = 800;
 };

@@ -4,6 +4,7 @@
 #include "core/contains.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
+#include "play/statistics_system.h"
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
 #include "ui/hud_system.h"
@@ -66,12 +67,15 @@ TimedRoutine GamePlay::DoWining() {
         co_await WaitSeconds(Contains::DurationDraw);
     }
     co_await WaitSeconds(kBannerDelay);
+    // Counted once the collection has scored, so the banner can tell a record.
+    if (StatisticsSystem* stats = StatisticsSystem::Instance()) stats->GameWon();
     if (HudSystem* hud = HudSystem::Instance()) hud->EnableWin();
     co_await WaitFrame();
 }
 
 TimedRoutine GamePlay::DoLose() {
     if (!IsCanotMove()) co_return;
+    if (StatisticsSystem* stats = StatisticsSystem::Instance()) stats->GameLost();
     if (HudSystem* hud = HudSystem::Instance()) hud->EnableLose();
     if (GameManager* game = GameManager::Instance()) game->stateGame = Enums::StateGame::GameOver;
     co_await WaitFrame();

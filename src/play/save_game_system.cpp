@@ -58,9 +58,20 @@ struct KeyHash {
 
 void SaveGameSystem::Awake() { instance_ = this; }
 
-void SaveGameSystem::OnEnable() { RegisterSystem::OnEnable(); }
+void SaveGameSystem::OnEnable() {
+    RegisterSystem::OnEnable();
+    listening_.Start(Engine::Get().Lifecycle(), [this](AppEvent event) {
+        if (event == AppEvent::Hidden || event == AppEvent::Quitting) SaveNow();
+    });
+}
+
+void SaveGameSystem::OnDisable() {
+    listening_.Stop();
+    RegisterSystem::OnDisable();
+}
 
 void SaveGameSystem::OnDestroy() {
+    listening_.Stop();
     if (instance_.Get() == this) instance_ = nullptr;
 }
 

@@ -4,6 +4,9 @@
 // SavedGame when the table changed; a new deal, a won or lost game and a restart forget
 // it. At the start of a game, GamePlay asks it to resume a saved game instead of dealing.
 //
+// It also writes when the program goes out of sight or quits (the engine's lifecycle), as
+// the system may end a program in the background without a word.
+//
 // The text goes to the engine's document store under kDocumentName, so the desktop keeps
 // a file beside the settings and the browser a value of its local storage.
 
@@ -12,6 +15,7 @@
 #include <string>
 
 #include "core/register_system.h"
+#include "platform/app_lifecycle.h"
 #include "play/saved_game.h"
 
 class SaveGameSystem : public RegisterSystem {
@@ -23,6 +27,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnUpdate() override;
 
@@ -50,6 +55,7 @@ private:
     void Write();
 
     bool stopped_ = false;
+    AppLifecycle::Listening listening_;  // while enabled
     uint64_t savedKey_ = 0;
     static inline Ref<SaveGameSystem> instance_;
 };

@@ -48,6 +48,10 @@ void DialogSystem::ToggleDialogHelp() {
     if (DialogHelp* dialog = GetOrCreate(*this, dialogHelp, templateDialogHelp)) DoShow(dialog);
 }
 
+void DialogSystem::ShowDialogStatistics() {
+    if (DialogStatistics* dialog = GetOrCreate(*this, dialogStatistics, templateDialogStatistics)) DoShow(dialog);
+}
+
 void DialogSystem::DoShow(DialogInterface* dialog) {
     if (!dialog) return;
     // A dialog is never opened over the settings menu (a key can ask for one while the

@@ -10,6 +10,7 @@
 #include "ui/dialog_help.h"
 #include "ui/dialog_interface.h"
 #include "ui/dialog_options.h"
+#include "ui/dialog_statistics.h"
 #include "ui/dialog_themes.h"
 #include "ui/dialog_yes_no.h"
 
@@ -19,10 +20,12 @@ public:
     NodeTemplate templateDialogYesNo;
     NodeTemplate templateDialogThemes;
     NodeTemplate templateDialogOptions;
+    NodeTemplate templateDialogStatistics;
     NodeTemplate templateDialogHelp;
     Ref<DialogYesNo> dialogYesNo;
     Ref<DialogThemes> dialogThemes;
     Ref<DialogOptions> dialogOptions;
+    Ref<DialogStatistics> dialogStatistics;
     Ref<DialogHelp> dialogHelp;
 
     void ShowYesNo(const std::string& title, const std::string& message, std::function<void()> OnYes,
@@ -31,6 +34,7 @@ public:
     void ShowDialogThemes();
     // The keys' help; closes it when it is the open dialog.
     void ToggleDialogHelp();
+    void ShowDialogStatistics();
     bool IsHaveDialogUsing() const { return CurrentDialog.Get() != nullptr; }
     void DoShow(DialogInterface* dialog);
     TimedRoutine ShowDialog(Ref<DialogInterface> dialog);

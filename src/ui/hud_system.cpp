@@ -6,6 +6,7 @@
 #include "platform/scene_node.h"
 #include "platform/tween.h"
 #include "play/game_play.h"
+#include "play/statistics_system.h"
 #include "play/time_system.h"
 #include "services/sound_systems.h"
 #include "ui/touch_event_system.h"
@@ -42,6 +43,11 @@ void HudSystem::OnDestroy() {
 }
 
 void HudSystem::EnableWin() {
+    if (TextView* line = UIWinLine.Get()) {
+        const StatisticsSystem* stats = StatisticsSystem::Instance();
+        const std::string records = stats ? statistics::RecordLine(stats->LastRecords()) : std::string();
+        line->text = records.empty() ? winLine : records;
+    }
     SetActive(UIBanner, true);
     SetActive(UIWin, true);
     SetActive(UILose, false);

@@ -52,6 +52,9 @@ public:
     std::vector<Ref<TextView>> UIMoveDisplay;
     Ref<SceneNode> UIBanner;
     Ref<SceneNode> UIWin;
+    // The win banner's second line: its own text, or the records the win set.
+    Ref<TextView> UIWinLine;
+    std::string winLine;
     Ref<SceneNode> UILose;
     // Under the banner: the win's short celebration, switched on with the win banner.
     Ref<SceneNode> UICelebration;

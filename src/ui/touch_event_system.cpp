@@ -12,6 +12,7 @@
 #include "play/game_manager.h"
 #include "play/game_play.h"
 #include "play/save_game_system.h"
+#include "play/statistics_system.h"
 #include "play/undo_system.h"
 #include "services/loading_behaviour.h"
 #include "services/sound_systems.h"
@@ -94,6 +95,7 @@ const std::function<void()>& TouchEventSystem::CardResetCallback() {
 
 void TouchEventSystem::DoRestartGame() {
     // A restarted game is given up: the next start deals a new one.
+    if (StatisticsSystem* stats = StatisticsSystem::Instance()) stats->GameGivenUp();
     if (SaveGameSystem* keeper = SaveGameSystem::Instance()) keeper->Forget();
     if (GamePlay* play = GamePlay::Instance()) play->StopAllRoutines();
     LoadingBehaviour* loading = LoadingBehaviour::Instance();
@@ -144,6 +146,11 @@ void TouchEventSystem::TouchHideMenuSettings(AnimationController* menu) {
 void TouchEventSystem::TouchDialogOptions() {
     PlayPress();
     if (DialogSystem* dialogs = DialogSystem::Instance()) dialogs->ShowDialogOptions();
+}
+
+void TouchEventSystem::TouchDialogStatistics() {
+    PlayPress();
+    if (DialogSystem* dialogs = DialogSystem::Instance()) dialogs->ShowDialogStatistics();
 }
 
 void TouchEventSystem::DoShowDialogThemes() {

@@ -19,6 +19,7 @@ public:
     void TouchShowMenuSettings(AnimationController* menu);
     void TouchHideMenuSettings(AnimationController* menu);
     void TouchDialogOptions();
+    void TouchDialogStatistics();
     void DoShowDialogThemes();
     void TouchGameEasy();
     void TouchGameHard();

@@ -4,12 +4,15 @@
 // from one to the next as a file survives a quit.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/document_store.h"
+#include "platform/file_document_store.h"
+#include "platform/log.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
 #include "play/save_game_system.h"
@@ -17,6 +20,7 @@
 #include "support/game/game_driver.h"
 #include "support/game/table_invariants.h"
 #include "support/game/test_table.h"
+#include "support/platform/temp_dir.h"
 
 namespace {
 
@@ -185,5 +189,37 @@ TEST(Resume, AWonGameAndARestartedOneAreNotKept) {
         driver.PressStock();
         Settle(driver);
         EXPECT_EQ(Texts(engine).count(SaveGameSystem::kDocumentName), 0u) << "a restarted game is not resumed";
+    }
+}
+
+TEST(Resume, OnTheDesktopTheGameIsAFileBesideTheSettingsAndADamagedOneIsMovedAside) {
+    TempDir dir;
+    const std::string folder = dir.File("quorvane");
+    const std::string path = dir.File("quorvane/saved-game.json");
+    {
+        Engine engine;
+        Log::SetPrintLevel(LogLevel::Error);
+        engine.SetDocuments(std::make_unique<FileDocumentStore>(folder));
+        TestTable table(engine);
+        GameDriver driver(engine);
+        driver.RunUntil([] { return GameDriver::IsWaitingForMode(); }, 5);
+        driver.ChooseMode(false);
+        driver.RunUntil([] { return GameDriver::IsPlaying(); }, 10);
+        driver.FollowHint();
+        Settle(driver);
+        ASSERT_TRUE(std::filesystem::exists(path));
+        std::string problem;
+        EXPECT_TRUE(ParseSavedGame(TempDir::ReadFile(path), problem)) << problem;
+    }
+    TempDir::WriteFile(path, "{\"version\": 1, \"mode\": ");  // cut short by a full disk
+    {
+        Engine engine;
+        engine.SetDocuments(std::make_unique<FileDocumentStore>(folder));
+        TestTable table(engine);
+        GameDriver driver(engine);
+        EXPECT_TRUE(driver.RunUntil([] { return GameDriver::IsWaitingForMode(); }, 5));
+        EXPECT_FALSE(table.gamePlay->IsResumedGame);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_EQ(TempDir::ReadFile(path + ".damaged"), "{\"version\": 1, \"mode\": ");
     }
 }

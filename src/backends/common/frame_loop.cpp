@@ -4,15 +4,36 @@
 #include "platform/input.h"
 #include "platform/tween.h"
 
+bool FrameLoop::Quit() {
+    engine_.Lifecycle().Quit();
+    return false;
+}
+
+bool FrameLoop::RunUnseen() {
+    pacer_.Pause();
+    if (!host_.PumpEvents()) return Quit();
+    if (!engine_.Lifecycle().Visible()) {
+        ++stats_.eventWaits;
+        host_.WaitForEvent(-1);
+    }
+    return true;
+}
+
 bool FrameLoop::RunOnce() {
     ++stats_.passes;
+    // Out of sight no game time passes: the clock stops, flights and routines wait.
+    if (!engine_.Lifecycle().Visible()) return RunUnseen();
     const double start = host_.Now();
     const StepTimes times = pacer_.StepTime(start);
     if (times.catchUp > 0) {
         engine_.Step(times.catchUp);
         ++stats_.steps;
     }
-    if (!host_.PumpEvents()) return false;
+    if (!host_.PumpEvents()) return Quit();
+    if (!engine_.Lifecycle().Visible()) {
+        pacer_.Pause();
+        return true;
+    }
     const double stepStart = host_.Now();
     engine_.Step(times.frame);
     ++stats_.steps;

@@ -1,7 +1,9 @@
 #pragma once
 // FrameLoop: the frame loop every backend runs. One pass: catch up on the time slept (if
 // the loop slept until a timer), handle the events, step the engine, draw when the frame
-// changed, then wait as the FramePacer says. Everything it needs from the system comes
+// changed, then wait as the FramePacer says. While the engine's lifecycle says the game
+// cannot be seen, a pass only handles events and waits for the next: no game time passes.
+// When the host asks to quit, the lifecycle tells Quitting before the loop ends. Everything it needs from the system comes
 // through LoopHost: the desktop's host is the window and a steady clock, the headless
 // host a fake clock that moves a frame per wait, so tests run the loop that ships.
 
@@ -54,6 +56,9 @@ public:
     const LoopStats& Stats() const { return stats_; }
 
 private:
+    bool RunUnseen();
+    bool Quit();
+
     Engine& engine_;
     LoopHost& host_;
     FramePacer pacer_;

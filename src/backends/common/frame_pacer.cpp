@@ -3,7 +3,8 @@
 #include <algorithm>
 
 StepTimes FramePacer::StepTime(double now) {
-    const double elapsed = lastStep_ < 0 ? frameSeconds_ : std::clamp(now - lastStep_, 0.0, allowance_);
+    const bool paused = lastStep_ < 0 || now - lastStep_ > allowance_ + kPauseSeconds;
+    const double elapsed = paused ? frameSeconds_ : std::clamp(now - lastStep_, 0.0, allowance_);
     lastStep_ = now;
     StepTimes times;
     if (timedSleep_ && elapsed > frameSeconds_) {
@@ -13,6 +14,11 @@ StepTimes FramePacer::StepTime(double now) {
         times.frame = static_cast<float>(std::min(elapsed, MaxStep()));
     }
     return times;
+}
+
+void FramePacer::Pause() {
+    lastStep_ = -1;
+    timedSleep_ = false;
 }
 
 WaitPlan FramePacer::Plan(double nextWorkIn, double stepStart, double now, bool idlePoll) {

@@ -11,6 +11,11 @@
 // handed over in a catch-up step of its own, before the events that woke the loop are
 // handled: the timers see the time pass, and a card flight that a click starts does not
 // begin a second into its course.
+//
+// A pause, a step that comes far later than the loop meant (a sleeping laptop, a loop held
+// by the system), steps one frame and no catch-up: game time does not count the pause, so
+// a card in flight goes on from where it was and no routine jumps. So does the first step
+// after the game was out of sight (Pause).
 
 struct WaitPlan {
     enum class Kind { NextFrame, Timeout, UntilEvent };
@@ -26,6 +31,8 @@ struct StepTimes {
 class FramePacer {
 public:
     static constexpr double kMaxStep = 0.1;
+    // How much later than planned a step may come before the time between is a pause.
+    static constexpr double kPauseSeconds = 1.0;
     // A routine that waits frame after frame for something (the choice of the mode) while
     // nothing moves and nothing on screen changes is stepped this often, after a few frames
     // at the display rate; input still wakes the loop at once.
@@ -39,6 +46,8 @@ public:
     // What to do after a step that began at stepStart, with the engine's NextWorkIn, at `now`.
     // idlePoll: the step moved nothing and changed nothing on screen.
     WaitPlan Plan(double nextWorkIn, double stepStart, double now, bool idlePoll = false);
+    // The time until the next step does not count (nothing could be seen meanwhile).
+    void Pause();
 
 private:
     double MaxStep() const { return frameSeconds_ > kMaxStep ? frameSeconds_ : kMaxStep; }

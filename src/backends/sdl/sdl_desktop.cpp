@@ -79,10 +79,24 @@ void SdlDesktop::HandleWindowEvent(const SDL_WindowEvent& event) {
             forceDraw_ = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_HIDDEN: pointer_.Cancel(engine_.Input()); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: pointer_.Cancel(engine_.Input()); break;
         default: break;
     }
+    // A window created hidden (tests, measurements) still plays: only these events say
+    // the player can no longer see it.
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
+        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+        case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
+        default: return;
+    }
+    TellVisibility();
 }
+
+void SdlDesktop::TellVisibility() { engine_.Lifecycle().SetVisible(!minimized_ && !hidden_ && !backgrounded_); }
 
 bool SdlDesktop::HandleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return true;
@@ -106,6 +120,13 @@ bool SdlDesktop::HandleEvent(const SDL_Event& event) {
         case SDL_QUIT: return false;
         case SDL_KEYDOWN: return HandleKey(event.key);
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window); return true;
+        // Phones and tablets: the system may end a program in the background unasked.
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            backgrounded_ = event.type == SDL_APP_WILLENTERBACKGROUND;
+            TellVisibility();
+            return true;
+        case SDL_APP_TERMINATING: engine_.Lifecycle().Quit(); return true;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             renderer_->ResetDeviceObjects();

@@ -60,6 +60,7 @@ private:
     // SDL sleeps in the system until an event only on some video drivers, and only for a
     // shown window; elsewhere its wait polls every millisecond.
     bool WaitsNatively() const;
+    void TellVisibility();
 
     Engine& engine_;
     std::unique_ptr<DesktopWindow> window_;
@@ -72,6 +73,10 @@ private:
     bool forceDraw_ = true;
     bool keepTexturePixels_ = false;
     bool quit_ = false;
+    // What the window's events said; the game is seen when it is neither.
+    bool minimized_ = false;
+    bool hidden_ = false;
+    bool backgrounded_ = false;
     double lastBuildSeconds_ = 0;
     std::chrono::steady_clock::time_point firstPresent_{};
     uint64_t counterStart_ = 0;

@@ -60,7 +60,7 @@ void WinCelebration::OnEnable() {
     for (Piece& p : pieces_)
         if (ImageView* v = p.view.Get()) v->color = colors_[static_cast<size_t>(p.color) % colors_.size()];
     playing_ = true;
-    calm_ = Engine::Get().ReducedMotion();
+    calm_ = GetEngine().ReducedMotion();
     Place(0);
     if (Contains::IsSoundOn && sparkle)
         if (SoundSystems* sound = SoundSystems::Instance())
@@ -134,7 +134,7 @@ void WinCelebration::Place(float seconds) {
 void WinCelebration::PlaceStill(float seconds, float fade) {
     // The pieces lie scattered over the screen without moving; they fade in, stay and fade
     // out over the same time as the shower.
-    const Camera& camera = Engine::Get().ScreenCamera();
+    const Camera& camera = GetEngine().ScreenCamera();
     const float halfWidth = camera.HalfWidth(), halfHeight = camera.halfHeight;
     const float alpha = std::min(fade, std::clamp(seconds / kFadeSeconds, 0.0f, 1.0f));
     for (const Piece& p : pieces_) {

@@ -16,6 +16,7 @@
 #include "content/keys/key_help.h"
 #include "ui/dialog_help.h"
 #include "ui/dialog_options.h"
+#include "ui/dialog_statistics.h"
 #include "ui/dialog_themes.h"
 #include "ui/dialog_yes_no.h"
 
@@ -141,7 +142,8 @@ SceneNode* BuildOptions(SceneNode* parent) {
         AddThemedTexts(f, std::string(row.label) + "Label", row.label, {-160, row.y, 0}, kRowLabel);
         row.into->emplace_back(MakeSwitch(f.window, row.name, {128, row.y, 0}));
     }
-    dialog->OnCardFacesChanged = [] { RefreshArtForFaceOptions(Engine::Get()); };
+    // The dialog lives in its engine's scene: the engine outlives the callback.
+    dialog->OnCardFacesChanged = [engine = &dialog->GetEngine()] { RefreshArtForFaceOptions(*engine); };
 
     Ref<DialogOptions> self = dialog;
     WideButton(f, "ThemesButton", "Themes", false, {0, -top + 63, 0}, [self] {
@@ -233,8 +235,43 @@ SceneNode* BuildHelp(SceneNode* parent) {
     return f.root;
 }
 
+constexpr TextStyle kColumnHead{18, TextAlign::Center, true};
+constexpr TextStyle kFigureLabel{16, TextAlign::Left, false};
+constexpr TextStyle kFigure{16, TextAlign::Center, false};
+
+// A row a mode: the figures of Easy and Hard side by side under their names.
+SceneNode* BuildStatistics(SceneNode* parent) {
+    DialogStatistics* dialog = nullptr;
+    DialogFrame f = BuildFrame("DialogStatistics", parent, Piece::OptionsPanel, dialog);
+    dialog->Content_Default = f.contents[0];
+    dialog->Content_Candy = f.contents[1];
+    AddThemedTexts(f, "Title", "Statistics", {0, 140, 0}, kTitle);
+    constexpr float kLabelX = -170, kEasyX = 55, kHardX = 135, kHeadY = 104, kFirstRowY = 78, kRowStep = 23;
+    AddThemedTexts(f, "EasyHead", "Easy", {kEasyX, kHeadY, 0}, kColumnHead);
+    AddThemedTexts(f, "HardHead", "Hard", {kHardX, kHeadY, 0}, kColumnHead);
+    for (size_t row = 0; row < DialogStatistics::kRowNames.size(); ++row) {
+        const std::string name = DialogStatistics::kRowNames[row];
+        const float y = kFirstRowY - kRowStep * static_cast<float>(row);
+        AddThemedTexts(f, name + "Label", name, {kLabelX, y, 0}, kFigureLabel);
+        AddThemedTexts(f, name + "Easy", "", {kEasyX, y, 0}, kFigure, &dialog->values[row][0]);
+        AddThemedTexts(f, name + "Hard", "", {kHardX, y, 0}, kFigure, &dialog->values[row][1]);
+    }
+
+    Ref<DialogStatistics> self = dialog;
+    WideButton(f, "ResetButton", "Reset", false, {0, -132, 0}, [self] {
+        PlayPressSound();
+        if (DialogStatistics* d = self.Get()) d->AskReset();
+    });
+    CloseButton(f, {166, 141, 0}, [self] {
+        PlayPressSound();
+        if (DialogStatistics* d = self.Get()) d->Hide();
+    });
+    return f.root;
+}
+
 }  // namespace
 
+NodeTemplate DialogStatisticsTemplate() { return NodeTemplate("DialogStatistics", &BuildStatistics); }
 NodeTemplate DialogYesNoTemplate() { return NodeTemplate("DialogYesNo", &BuildYesNo); }
 NodeTemplate DialogOptionsTemplate() { return NodeTemplate("DialogOptions", &BuildOptions); }
 NodeTemplate DialogThemesTemplate() { return NodeTemplate("DialogThemes", &BuildThemes); }

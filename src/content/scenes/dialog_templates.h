@@ -12,5 +12,6 @@ NodeTemplate DialogYesNoTemplate();
 NodeTemplate DialogOptionsTemplate();
 NodeTemplate DialogThemesTemplate();
 NodeTemplate DialogHelpTemplate();
+NodeTemplate DialogStatisticsTemplate();
 
 }  // namespace content

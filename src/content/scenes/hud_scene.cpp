@@ -44,7 +44,7 @@ constexpr TextStyle kMenuLabel{18, TextAlign::Left, false};
 constexpr float kButtonStep = kButtonPoints + 16;
 float ButtonX(int slot) { return (static_cast<float>(slot) - 2.5f) * kButtonStep; }
 constexpr float kMenuWidth = 250.0f;
-constexpr float kMenuHeight = 190.0f;
+constexpr float kMenuHeight = 240.0f;
 
 Color Text(int theme) { return PaletteFor(theme).text; }
 Color Muted(int theme) { return PaletteFor(theme).mutedText; }
@@ -97,7 +97,8 @@ void SyncMenuSwitches(SceneNode* bar) {
     set("MusicSwitch", Contains::IsMusicOn);
 }
 
-// The settings menu: quick switches for the hand, the sound and the music.
+// The settings menu: quick switches for the hand, the sound and the music, and the way to
+// the statistics.
 void BuildSettingsMenu(SceneNode* playing, HudSystem* hud, SceneNode* dismiss, AnimationController*& menuOut) {
     SceneNode* slot = MakeNode("MenuSlot", playing);
     const float openY = kBottomBandPoints + 8 + kMenuHeight * 0.5f;
@@ -110,7 +111,7 @@ void BuildSettingsMenu(SceneNode* playing, HudSystem* hud, SceneNode* dismiss, A
     auto* fade = bar->AddComponent<FadeGroup>();
     SceneNode* panel = MakeNode("Panel", bar);
     AddPiece(panel, Piece::MenuPanel);
-    AddText(bar, "Title", "Settings", {0, 66, 0}, {19, TextAlign::Center, true}, Text(0), Text(1));
+    AddText(bar, "Title", "Settings", {0, 91, 0}, {19, TextAlign::Center, true}, Text(0), Text(1));
 
     struct Row {
         const char* label;
@@ -118,14 +119,18 @@ void BuildSettingsMenu(SceneNode* playing, HudSystem* hud, SceneNode* dismiss, A
         void (*handler)(bool);
         float y;
     };
-    const Row rows[] = {{"Right-handed", "HandSwitch", &DialogOptions::OnHandleChanged, 24},
-                        {"Sound", "SoundSwitch", &DialogOptions::OnSoundChanged, -20},
-                        {"Music", "MusicSwitch", &DialogOptions::OnMusicChanged, -64}};
+    const Row rows[] = {{"Right-handed", "HandSwitch", &DialogOptions::OnHandleChanged, 49},
+                        {"Sound", "SoundSwitch", &DialogOptions::OnSoundChanged, 5},
+                        {"Music", "MusicSwitch", &DialogOptions::OnMusicChanged, -39}};
     for (const Row& row : rows) {
         AddText(bar, std::string(row.name) + "Label", row.label, {-105, row.y, 0}, kMenuLabel, Text(0), Text(1));
         ToggleView* toggle = MakeSwitch(bar, row.name, {78, row.y, 0});
         toggle->AddListener(row.handler);
     }
+    ButtonParts statistics = MakeButton(bar, "StatisticsButton", Piece::WideButton, {0, -88, 0}, [] {
+        if (TouchEventSystem* t = Touch()) t->TouchDialogStatistics();
+    });
+    AddCaption(statistics, "Statistics", {}, {17, TextAlign::Center, true}, ButtonTone::Secondary);
     if (hud) hud->barMenu.emplace_back(bar);
     Ref<SceneNode> barRef = bar;
     InstallMenuSlide(*menu, *bar, *fade, dismiss, [barRef] {
@@ -293,7 +298,7 @@ void BuildBanner(SceneNode* hudRoot, HudSystem* hud) {
 
     SceneNode* win = MakeNode("Win", banner);
     AddText(win, "Title", "You won!", {0, 104, 0}, {34, TextAlign::Center, true}, Text(0), Text(1));
-    AddText(win, "Line", "Every card is home", {0, 68, 0}, kPanelLine, Muted(0), Muted(1));
+    TextView* winLine = AddText(win, "Line", "Every card is home", {0, 68, 0}, kPanelLine, Muted(0), Muted(1));
     SceneNode* lose = MakeNode("Lose", banner);
     AddText(lose, "Title", "No more moves", {0, 104, 0}, {30, TextAlign::Center, true}, Text(0), Text(1));
     AddText(lose, "Line", "The cards are stuck this time", {0, 68, 0}, kPanelLine, Muted(0), Muted(1));
@@ -309,6 +314,8 @@ void BuildBanner(SceneNode* hudRoot, HudSystem* hud) {
     if (!hud) return;
     hud->UIBanner = banner;
     hud->UIWin = win;
+    hud->UIWinLine = winLine;
+    hud->winLine = winLine->text;
     hud->UILose = lose;
     hud->UICelebration = celebration->Node();
     hud->UIScoreDisplay.emplace_back(score);
@@ -342,6 +349,7 @@ HudParts BuildHud(HudSystem* hud, GamePlay* play) {
     parts.dialogs->templateDialogYesNo = DialogYesNoTemplate();
     parts.dialogs->templateDialogOptions = DialogOptionsTemplate();
     parts.dialogs->templateDialogHelp = DialogHelpTemplate();
+    parts.dialogs->templateDialogStatistics = DialogStatisticsTemplate();
     parts.dialogs->templateDialogThemes = DialogThemesTemplate();
     return parts;
 }

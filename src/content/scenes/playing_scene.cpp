@@ -25,6 +25,7 @@
 #include "play/game_manager.h"
 #include "play/game_play.h"
 #include "play/save_game_system.h"
+#include "play/statistics_system.h"
 #include "play/hint_cards_manager.h"
 #include "play/time_system.h"
 #include "play/undo_system.h"
@@ -134,6 +135,7 @@ void BuildPlayingScreen(Engine& engine) {
     auto* hint = Manager<HintCardsManager>(managers, "HintCardsManager");
     Manager<TimeSystem>(managers, "TimeSystem");
     Manager<SaveGameSystem>(managers, "SaveGameSystem");
+    Manager<StatisticsSystem>(managers, "StatisticsSystem");
     auto* hud = Manager<HudSystem>(managers, "HudSystem");
     Manager<TouchEventSystem>(managers, "TouchEventSystem");
     Manager<MutilResolution>(managers, "MutilResolution");

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "core/contains.h"
 #include "platform/engine.h"
 #include "platform/scene_component.h"
 #include "platform/scene_node.h"
@@ -186,9 +187,58 @@ TEST_F(FrameLoopTest, AStallWhileThingsMoveIsClampedToATenthOfASecond) {
     loop.RunOnce();
     loop.RunOnce();
     const double gameTime = engine.Time().time;
-    host.clock += 3.0;  // the process was stopped for three seconds
+    host.clock += 0.6;  // a hitch of more than half a second
     loop.RunOnce();
     EXPECT_NEAR(engine.Time().time - gameTime, 0.1, 1e-6);
+}
+
+TEST_F(FrameLoopTest, AFlightGoesOnFromWhereItWasAfterTheComputerSlept) {
+    SceneNode* card = SceneNode::Create("card");
+    engine.Tweens().Move(card, Vec3(10, 0, 0), Contains::DurationMoving);
+    loop.RunOnce();
+    loop.RunOnce();
+    const double gameTime = engine.Time().time;
+    const float x = card->Position().x;
+    host.clock += 20 * 60.0;  // the laptop slept for twenty minutes mid-flight
+    loop.RunOnce();
+    EXPECT_NEAR(engine.Time().time - gameTime, kFrame, 1e-6);
+    EXPECT_GT(card->Position().x, x);
+    EXPECT_LT(card->Position().x, 10.0f);
+    EXPECT_EQ(engine.Tweens().ActiveCount(), 1u);
+}
+
+TEST_F(FrameLoopTest, NoGameTimePassesWhileTheGameCannotBeSeen) {
+    Ticker* ticker = SceneNode::Create("clock")->AddComponent<Ticker>();
+    SceneNode* card = SceneNode::Create("card");
+    engine.Tweens().Move(card, Vec3(10, 0, 0), 1.0f);
+    Settle();
+    const double gameTime = engine.Time().time;
+    const int ticks = ticker->ticks;
+    const float x = card->Position().x;
+    const uint64_t steps = loop.Stats().steps;
+
+    engine.Lifecycle().SetVisible(false);  // minimised
+    for (int i = 0; i < 30; ++i) loop.RunOnce();  // ten seconds a pass, five minutes in all
+    EXPECT_EQ(loop.Stats().steps, steps);
+    EXPECT_EQ(ticker->ticks, ticks);
+    EXPECT_EQ(card->Position().x, x);
+    EXPECT_EQ(host.waits.back(), -1);  // it waits for events, not frames
+
+    engine.Lifecycle().SetVisible(true);
+    loop.RunOnce();  // the first step back is one frame
+    EXPECT_NEAR(engine.Time().time - gameTime, kFrame, 1e-6);
+    const double start = host.clock;
+    while (host.clock - start < 3.0) loop.RunOnce();
+    EXPECT_GE(ticker->ticks - ticks, 2);  // and it goes on where it stopped
+    EXPECT_LE(ticker->ticks - ticks, 4);
+}
+
+TEST_F(FrameLoopTest, EventsThatHideTheGameStopTheStepOfTheirPass) {
+    Settle();
+    const uint64_t steps = loop.Stats().steps;
+    host.onPump = [&] { engine.Lifecycle().SetVisible(false); };
+    loop.RunOnce();
+    EXPECT_EQ(loop.Stats().steps, steps);
 }
 
 TEST_F(FrameLoopTest, InputWakesTheLoopEarlyAndTheStepTakesOnlyTheTimeThatPassed) {
@@ -219,11 +269,23 @@ TEST_F(FrameLoopTest, AFlightStartedByTheInputThatEndsASleepBeginsAtItsStart) {
 }
 
 TEST_F(FrameLoopTest, QuittingEndsTheLoopBeforeAnotherStep) {
+    std::vector<AppEvent> told;
+    engine.Lifecycle().Listen([&](AppEvent event) { told.push_back(event); });
     loop.RunOnce();
     host.quit = true;
     const uint64_t steps = loop.Stats().steps;
     EXPECT_FALSE(loop.RunOnce());
     EXPECT_EQ(loop.Stats().steps, steps);
+    EXPECT_EQ(told, std::vector<AppEvent>{AppEvent::Quitting});
+}
+
+TEST_F(FrameLoopTest, QuittingWhileHiddenIsToldToo) {
+    std::vector<AppEvent> told;
+    engine.Lifecycle().Listen([&](AppEvent event) { told.push_back(event); });
+    engine.Lifecycle().SetVisible(false);
+    host.quit = true;
+    EXPECT_FALSE(loop.RunOnce());
+    EXPECT_EQ(told, (std::vector<AppEvent>{AppEvent::Hidden, AppEvent::Quitting}));
 }
 
 TEST(FramePacer, PlansFollowTheEnginesNextWork) {
@@ -259,7 +321,9 @@ TEST(FramePacer, StepTimesAreMeasuredAndClampedByWhatWasPlanned) {
     EXPECT_NEAR(t.frame, 0.02, 1e-6);
     EXPECT_EQ(t.catchUp, 0.0f);
     pacer.Plan(0, 5.02, 5.021);
-    EXPECT_NEAR(pacer.StepTime(7.0).frame, FramePacer::kMaxStep, 1e-6);  // a stall
+    EXPECT_NEAR(pacer.StepTime(5.6).frame, FramePacer::kMaxStep, 1e-6);  // a stall
+    pacer.Plan(0, 5.6, 5.601);
+    EXPECT_NEAR(pacer.StepTime(7.0).frame, kFrame, 1e-6);  // a pause: more than a second late
     pacer.Plan(-1, 7.0, 7.001);
     t = pacer.StepTime(100.0);  // slept until input: nothing waited on the time
     EXPECT_NEAR(t.frame, kFrame, 1e-6);
@@ -279,10 +343,19 @@ TEST(FramePacer, TheTimeSleptUntilATimerIsACatchUpStepBeforeTheFrame) {
     t = pacer.StepTime(9.5);  // woken early by input
     EXPECT_NEAR(t.catchUp + t.frame, 0.499, 1e-5);
     pacer.Plan(2.0, 9.5, 9.501);
-    t = pacer.StepTime(30.0);  // woken far too late: held to the timer and a frame
+    t = pacer.StepTime(12.0);  // woken too late: held to the timer and a frame
     EXPECT_NEAR(t.catchUp + t.frame, 2.0 + 0.001 + kFrame, 1e-5);
-    pacer.Plan(2.0, 30.0, 30.001);
-    t = pacer.StepTime(30.01);  // woken at once: less than a frame, no catch-up
+    pacer.Plan(2.0, 12.0, 12.001);
+    t = pacer.StepTime(612.0);  // the computer slept through the timer: no time passed
+    EXPECT_EQ(t.catchUp, 0.0f);
+    EXPECT_NEAR(t.frame, kFrame, 1e-6);
+    pacer.Plan(2.0, 612.0, 612.001);
+    pacer.Pause();  // out of sight until now
+    t = pacer.StepTime(612.5);
+    EXPECT_EQ(t.catchUp, 0.0f);
+    EXPECT_NEAR(t.frame, kFrame, 1e-6);
+    pacer.Plan(2.0, 612.5, 612.501);
+    t = pacer.StepTime(612.51);  // woken at once: less than a frame, no catch-up
     EXPECT_EQ(t.catchUp, 0.0f);
     EXPECT_NEAR(t.frame, 0.01, 1e-6);
 }

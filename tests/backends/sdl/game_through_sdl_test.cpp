@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "backends/common/frame_loop.h"
 #include "backends/sdl/sdl_desktop.h"
 #include "platform/audio/audio.h"
 #include "cards/card_behaviour.h"
@@ -26,6 +28,9 @@
 #include "platform/render/rasterizer.h"
 #include "platform/scene_node.h"
 #include "play/game_manager.h"
+#include "play/save_game_system.h"
+#include "play/saved_game.h"
+#include "play/time_system.h"
 #include "play/undo_system.h"
 #include "sdl_test_support.h"
 #include "support/game/keyboard_player.h"
@@ -537,3 +542,75 @@ TEST_F(GameThroughSdlTest, TheModePanelShadesEvenlyThroughTheSoftwareRenderer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop's events on a clock the test moves: the frame loop that ships, over the real
+// window's event pump, with repeatable time.
+class FakeClockOverDesktop : public LoopHost {
+public:
+    explicit FakeClockOverDesktop(SdlDesktop& desktop) : desktop_(desktop) {}
+    double clock = 0;
+    double Now() override { return clock; }
+    bool PumpEvents() override { return desktop_.PumpEvents(); }
+    bool DrawFrame() override { return false; }
+    void WaitForEvent(double seconds) override { clock += seconds < 0 ? 10.0 : seconds; }
+    void Sleep(double seconds) override { clock += seconds; }
+
+private:
+    SdlDesktop& desktop_;
+};
+
+int ClockSeconds() {
+    const TimeSystem* time = TimeSystem::Instance();
+    return time->Hour * 3600 + time->Minute * 60 + time->Second;
+}
+
+}  // namespace
+
+TEST_F(GameThroughSdlTest, TheClockStopsWhileTheWindowIsMinimisedOrHiddenAndGoesOnAfter) {
+    Start(5);
+    Key(SDLK_SPACE);  // a stock turn: the game is in play and kept
+    Settle();
+    FakeClockOverDesktop host(*desktop);
+    FrameLoop loop(*engine, host, kFrame);
+    auto runFor = [&](double seconds) {
+        const double end = host.clock + seconds;
+        while (host.clock < end) ASSERT_TRUE(loop.RunOnce());
+    };
+    auto pushWindowEvent = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.windowID = SDL_GetWindowID(desktop->Window().Window());
+        Push(e);
+    };
+    runFor(5.0);
+    const int before = ClockSeconds();
+    ASSERT_GE(before, 4);
+
+    struct Case {
+        Uint8 away, back;
+    };
+    for (const Case c : {Case{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                         Case{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}}) {
+        const int at = ClockSeconds();
+        pushWindowEvent(c.away);
+        runFor(15 * 60.0);
+        EXPECT_FALSE(engine->Lifecycle().Visible());
+        EXPECT_EQ(ClockSeconds(), at) << "the clock counted while nobody could see the game";
+        // Going away wrote the game as it stood, clock included.
+        const DocumentRead read = engine->Documents().Read(SaveGameSystem::kDocumentName);
+        ASSERT_EQ(read.status, DocumentRead::Status::Read);
+        std::string problem;
+        const std::optional<SavedGame> saved = ParseSavedGame(read.text, problem);
+        ASSERT_TRUE(saved) << problem;
+        EXPECT_EQ(saved->hour * 3600 + saved->minute * 60 + saved->second, at);
+
+        pushWindowEvent(c.back);
+        runFor(3.0);
+        EXPECT_TRUE(engine->Lifecycle().Visible());
+        EXPECT_GE(ClockSeconds(), at + 2);
+        EXPECT_LE(ClockSeconds(), at + 4);
+    }
+}

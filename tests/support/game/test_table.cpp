@@ -22,6 +22,7 @@
 #include "play/game_manager.h"
 #include "play/game_play.h"
 #include "play/save_game_system.h"
+#include "play/statistics_system.h"
 #include "play/hint_cards_manager.h"
 #include "play/time_system.h"
 #include "play/undo_system.h"
@@ -191,6 +192,7 @@ void TestTable::Build(const TableOptions& options) {
     hint->Cards = ghostImage;
     time = Manager<TimeSystem>(managers, "TimeSystem");
     saver = Manager<SaveGameSystem>(managers, "SaveGameSystem");
+    statistics = Manager<StatisticsSystem>(managers, "StatisticsSystem");
 
     // A small HUD in screen space.
     SceneNode* hudRoot = SceneNode::Create("HUD");

@@ -39,6 +39,7 @@ class UndoSystem;
 class HintCardsManager;
 class TimeSystem;
 class SaveGameSystem;
+class StatisticsSystem;
 class HudSystem;
 class SoundSystems;
 class UpdateSystem;
@@ -88,6 +89,7 @@ public:
     HintCardsManager* hint = nullptr;
     TimeSystem* time = nullptr;
     SaveGameSystem* saver = nullptr;
+    StatisticsSystem* statistics = nullptr;
     HudSystem* hud = nullptr;
     SoundSystems* sound = nullptr;
     UpdateSystem* updates = nullptr;
