@@ -23,6 +23,7 @@
 #include "platform/ui/button_view.h"
 #include "platform/ui/toggle_view.h"
 #include "ui/button_focus.h"
+#include "ui/dialog_options.h"
 #include "ui/dialog_system.h"
 #include "ui/table_focus.h"
 
@@ -289,6 +290,21 @@ TEST(KeyboardPlay, TheRingFollowsItsCardThroughARotationAndAHandChange) {
     EXPECT_EQ(focus->FocusedCard(), card);
     EXPECT_NE(focus->RingPosition(), before);
     EXPECT_LT((focus->RingPosition() - card->Node()->Position()).Magnitude(), 0.01f);
+
+    // The hand changes (as the Options switch does it): the ring stays on its card.
+    DialogOptions::OnHandleChanged(true);
+    k.s.Settle();
+    EXPECT_EQ(focus->FocusedCard(), card);
+    EXPECT_LT((focus->RingPosition() - card->Node()->Position()).Magnitude(), 0.01f);
+    // The stock's place moves with the hand; the ring on it follows.
+    focus->FocusOn({Kind::Stock, 0});
+    const Vec3 rightHanded = focus->RingPosition();
+    EXPECT_LT((rightHanded - HidenCardsManager::Instance()->TransformCardsHidden.Get()->Position()).Magnitude(), 0.01f);
+    DialogOptions::OnHandleChanged(false);
+    k.s.Settle();
+    EXPECT_LT((focus->RingPosition() - HidenCardsManager::Instance()->TransformCardsHidden.Get()->Position()).Magnitude(), 0.01f);
+    EXPECT_GT((focus->RingPosition() - rightHanded).Magnitude(), 1.0f) << "the stock changed sides";
+    focus->FocusOn({Kind::Tableau, 6});
 
     // A card held through a rotation goes home and is not left in the air.
     ASSERT_TRUE(k.player.Steer({Kind::Tableau, move.from}, move.depth));
