@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -71,13 +72,13 @@ int Play(const AppOptions& options) {
     }
     return RunDesktop(engine, desktop, game);
 }
-const char* KeysHelp() { return KeyboardHelp(); }
+std::string KeysHelp() { return KeyboardHelp(); }
 #else
 int Play(const AppOptions&) {
     std::fprintf(stderr, "quorvane: this build has no desktop window; use --screenshot FILE\n");
     return 1;
 }
-const char* KeysHelp() { return ""; }
+std::string KeysHelp() { return ""; }
 #endif
 }  // namespace
 
@@ -88,7 +89,8 @@ int main(int argc, char** argv) {
     // gives the memory back; glibc's moving threshold would put them in the heap for good.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
-    const ParseResult parsed = ParseCommandLine(argc, argv, std::cout, std::cerr, KeysHelp());
+    const std::string keysHelp = KeysHelp();
+    const ParseResult parsed = ParseCommandLine(argc, argv, std::cout, std::cerr, keysHelp.c_str());
     if (!parsed.run) return parsed.exitCode;
     const AppOptions& options = parsed.options;
     Log::SetPrintLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);

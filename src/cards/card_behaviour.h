@@ -68,6 +68,11 @@ public:
     bool DoCheckOnResultCards(Enums::ResultManager holder, bool IsFromHolderHint);        // tap form
     bool DoCheckOnPlayingCards(Enums::CardPlayingEnums holder);                            // tap form
     bool DoUpdateResultRegions();
+    // True between a drag begin that picked the card up and the drag's end.
+    bool IsPickedUp() const { return IsHeld; }
+    // Ends a hold with no verdict: the card flies back to its place with the cards lying
+    // on it, without a shake (a held card put back by the keyboard).
+    void CancelDrag();
 
     // ---- moves between piles (play/card_moves.cpp)
     bool CanPickUp() const;
@@ -90,6 +95,9 @@ private:
     // The completion of the flight back: under the old parent at its old place, the carried
     // cards back in their pile; showError adds the shake and the end-of-game checks.
     void ReturnAfterRefusedDrop(bool showError = true);
+    // Back to its place without a verdict; a card that a re-layout has already laid out
+    // again only flies to its slot.
+    void ReturnWithoutVerdict();
     // Lands every card still flying (and this card's own flight); true when the card still
     // reacts afterwards.
     bool LandCardsInFlight();

@@ -14,6 +14,7 @@ enum class Key : int32_t {
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
     Space, Enter, Escape, Backspace, Tab, Delete,
     Left, Right, Up, Down,
+    Slash, Question,  // "?" comes as Shift+Slash on most layouts, as Question on some
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
 };
 

@@ -37,6 +37,14 @@ bool CardBehaviour::HitTest(const Vec3& point) const {
 
 void CardBehaviour::HandleBeginDrag() {
     IsDrag = true;
+    if (IsHeld) {
+        // Already held (the keyboard picked it up): the pointer takes it over where it lies.
+        if (SceneNode* node = Node()) {
+            const Vec3 world = Helper::GetWorldPosition();
+            pointer = Vec3(node->Position().x - world.x, node->Position().y - world.y, 0);
+        }
+        return;
+    }
     if (!CanPickUp()) return;
     if (!LandCardsInFlight()) return;
     SceneNode* node = Node();
@@ -77,16 +85,10 @@ void CardBehaviour::HandleEndDrag() {
     if (!node) return;
 
     SceneNode* holder = HolderNode();
-    if (holder && node->Parent() != holder) {
-        // Already laid out in its pile again (a layout switch): the drag is void.
-        parentHolder = nullptr;
-        DistributeTheFollowCards(false);
-        MovingToPosition(targetPositionCards, false, {});
-        return;
-    }
-    if (!CanPickUp()) {
-        // The game left Playing during the drag: back to its place, without a verdict.
-        MovingToPosition(targetPositionCards, false, [this] { ReturnAfterRefusedDrop(false); });
+    // Already laid out in its pile again (a layout switch), or the game left Playing during
+    // the drag: the drop is void.
+    if ((holder && node->Parent() != holder) || !CanPickUp()) {
+        ReturnWithoutVerdict();
         return;
     }
 
@@ -97,6 +99,25 @@ void CardBehaviour::HandleEndDrag() {
     for (Enums::ResultManager foundation : kFoundations)
         if (DoCheckOnResultCards(foundation, released)) return;
     MovingToPosition(targetPositionCards, false, [this] { ReturnAfterRefusedDrop(true); });
+}
+
+void CardBehaviour::CancelDrag() {
+    if (!IsHeld) return;
+    IsHeld = false;
+    ReturnWithoutVerdict();
+}
+
+void CardBehaviour::ReturnWithoutVerdict() {
+    SceneNode* node = Node();
+    if (!node) return;
+    SceneNode* holder = HolderNode();
+    if (holder && node->Parent() != holder) {
+        parentHolder = nullptr;
+        DistributeTheFollowCards(false);
+        MovingToPosition(targetPositionCards, false, {});
+        return;
+    }
+    MovingToPosition(targetPositionCards, false, [this] { ReturnAfterRefusedDrop(false); });
 }
 
 bool CardBehaviour::DoCheckOnPlayingCards(Enums::CardPlayingEnums holder, const Vec3& positionCard) {

@@ -39,6 +39,15 @@ void DialogSystem::ShowDialogThemes() {
     if (DialogThemes* dialog = GetOrCreate(*this, dialogThemes, templateDialogThemes)) DoShow(dialog);
 }
 
+void DialogSystem::ToggleDialogHelp() {
+    DialogHelp* open = dialogHelp.Get();
+    if (open && CurrentDialog.Get() == open) {
+        open->Hide();
+        return;
+    }
+    if (DialogHelp* dialog = GetOrCreate(*this, dialogHelp, templateDialogHelp)) DoShow(dialog);
+}
+
 void DialogSystem::ShowDialogStatistics() {
     if (DialogStatistics* dialog = GetOrCreate(*this, dialogStatistics, templateDialogStatistics)) DoShow(dialog);
 }

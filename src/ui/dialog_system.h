@@ -7,6 +7,7 @@
 #include "core/singleton.h"
 #include "platform/node_template.h"
 #include "platform/timed_routine.h"
+#include "ui/dialog_help.h"
 #include "ui/dialog_interface.h"
 #include "ui/dialog_options.h"
 #include "ui/dialog_statistics.h"
@@ -20,15 +21,19 @@ public:
     NodeTemplate templateDialogThemes;
     NodeTemplate templateDialogOptions;
     NodeTemplate templateDialogStatistics;
+    NodeTemplate templateDialogHelp;
     Ref<DialogYesNo> dialogYesNo;
     Ref<DialogThemes> dialogThemes;
     Ref<DialogOptions> dialogOptions;
     Ref<DialogStatistics> dialogStatistics;
+    Ref<DialogHelp> dialogHelp;
 
     void ShowYesNo(const std::string& title, const std::string& message, std::function<void()> OnYes,
                    std::function<void()> OnNo, std::function<void()> OnClose);
     void ShowDialogOptions();
     void ShowDialogThemes();
+    // The keys' help; closes it when it is the open dialog.
+    void ToggleDialogHelp();
     void ShowDialogStatistics();
     bool IsHaveDialogUsing() const { return CurrentDialog.Get() != nullptr; }
     void DoShow(DialogInterface* dialog);

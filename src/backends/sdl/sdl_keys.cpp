@@ -22,6 +22,9 @@ Key KeyCode(SDL_Keycode key) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_UP: return Key::Up;
         case SDLK_DOWN: return Key::Down;
+        case SDLK_SLASH:
+        case SDLK_KP_DIVIDE: return Key::Slash;
+        case SDLK_QUESTION: return Key::Question;
         default: return Key::None;
     }
 }

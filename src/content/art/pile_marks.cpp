@@ -35,8 +35,8 @@ Place EmptyPlace(const CardTheme& theme, int widthPx, int heightPx) {
     return p;
 }
 
-// The outline cut into dashes of about `dash` pixels with gaps of `gap`, a whole number of
-// them around each closed contour so the dashes meet evenly where it starts.
+}  // namespace
+
 Path Dashed(const Path& outline, float dash, float gap) {
     Path out;
     for (const Contour& contour : outline.Flatten(0.2f)) {
@@ -65,8 +65,6 @@ Path Dashed(const Path& outline, float dash, float gap) {
     }
     return out;
 }
-
-}  // namespace
 
 Image DrawWastePlace(const CardTheme& theme, int widthPx, int heightPx) {
     const auto size = UsableSize(widthPx, heightPx);

@@ -5,6 +5,7 @@
 // and a small fan of turned cards.
 
 #include "content/art/card_theme.h"
+#include "content/art/path.h"
 #include "platform/render/image.h"
 
 namespace art {
@@ -14,5 +15,9 @@ Image DrawFoundationPlace(const CardTheme& theme, int widthPx, int heightPx, int
 Image DrawTableauPlace(const CardTheme& theme, int widthPx, int heightPx);
 Image DrawStockPlace(const CardTheme& theme, int widthPx, int heightPx);
 Image DrawWastePlace(const CardTheme& theme, int widthPx, int heightPx);
+
+// The outline cut into dashes of about `dash` pixels with gaps of `gap`, a whole number of
+// them around each closed contour so the dashes meet evenly where it starts.
+Path Dashed(const Path& outline, float dash, float gap);
 
 }  // namespace art

@@ -52,6 +52,9 @@ std::string PlaceSpriteName(const char* place, int theme) {
     return std::string("place/") + place + "/" + ThemeName(theme);
 }
 std::string GlowSpriteName(int theme) { return "glow/" + ThemeName(theme); }
+std::string FocusRingSpriteName(int theme, bool dashed) {
+    return std::string(dashed ? "focus-dashed/" : "focus/") + ThemeName(theme);
+}
 std::string BackgroundSpriteName(bool portrait, int theme) {
     return std::string("background/") + (portrait ? "portrait/" : "landscape/") + ThemeName(theme);
 }
@@ -111,6 +114,8 @@ ArtBatch DrawBatch(const ArtSizes& s, bool loadingOnly) {
         images.push_back({PlaceSpriteName("stock", theme), art::DrawStockPlace(look, w, h)});
         images.push_back({PlaceSpriteName("waste", theme), art::DrawWastePlace(look, w, h)});
         images.push_back({GlowSpriteName(theme), art::DrawCardGlow(look, w, h, w * 0.12f).image});
+        for (bool dashed : {false, true})
+            images.push_back({FocusRingSpriteName(theme, dashed), art::DrawFocusRing(look, w, h, dashed).image});
         const float iconScale = std::min(s.pointScale, kMaxIconScale);
         const int iconPx = std::clamp(static_cast<int>(std::lround(kIconPoints * iconScale)), 16, 512);
         for (art::IconKind kind : art::kAllIcons)

@@ -51,6 +51,8 @@ std::string BackSpriteName(int theme);
 std::string IconSpriteName(const char* iconName, int theme);
 std::string PlaceSpriteName(const char* place, int theme);  // "foundation", "tableau", "stock", "waste"
 std::string GlowSpriteName(int theme);
+// The keyboard's focus ring, solid, or dashed where the held card would be refused.
+std::string FocusRingSpriteName(int theme, bool dashed);
 std::string BackgroundSpriteName(bool portrait, int theme);
 
 // Draws the loading screen's pieces now and starts the worker for the rest. With a shelf,

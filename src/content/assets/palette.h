@@ -21,4 +21,10 @@ struct UiPalette {
 
 UiPalette PaletteFor(int theme);
 
+// The keyboard's focus, the same in both themes: a light band over a dark edge shows on
+// the felt, on the pale Candy table, over cards and over panels alike.
+inline constexpr uint32_t kFocusLightRgb = 0xFFD23F;
+inline constexpr uint32_t kFocusDarkRgb = 0x101820;
+inline constexpr uint32_t kFocusAcceptsRgb = 0x7CF29A;  // a held card fits where the ring is
+
 }  // namespace content

@@ -83,7 +83,7 @@ void InstallCardShake(AnimationController& controller, SceneNode& card) {
                     SceneNode* n = cardRef.Get();
                     if (!n) return;
                     // Calm: the card stays put and its face dims once, for the same time.
-                    if (Engine::Get().ReducedMotion()) {
+                    if (n->GetEngine().ReducedMotion()) {
                         SetFaceShade(*n, 1.0f - kCalmShakeDim * std::sin(t * kPiF));
                         return;
                     }

@@ -13,6 +13,8 @@
 #include "platform/ui/fade_group.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/toggle_view.h"
+#include "content/keys/key_help.h"
+#include "ui/dialog_help.h"
 #include "ui/dialog_options.h"
 #include "ui/dialog_statistics.h"
 #include "ui/dialog_themes.h"
@@ -50,7 +52,9 @@ DialogFrame BuildFrame(const char* name, SceneNode* parent, Piece panel, Dialog*
     SceneNode* veil = MakeNode("Veil", f.root);
     AddImage(veil, nullptr, {1, 1, 0}, PaletteFor(0).dim);
     ThemedColors(veil, PaletteFor(0).dim, PaletteFor(1).dim);
-    veil->AddComponent<HudButton>()->pressedScale = 1.0f;  // takes the taps meant for the table
+    auto* veilButton = veil->AddComponent<HudButton>();
+    veilButton->pressedScale = 1.0f;  // takes the taps meant for the table
+    veilButton->tabStop = false;
     StretchOverScreen(veil);
 
     f.window = MakeNode("Window", f.root);
@@ -202,6 +206,35 @@ SceneNode* BuildThemes(SceneNode* parent) {
     return f.root;
 }
 
+constexpr TextStyle kHelpKeys{15, TextAlign::Left, true};
+constexpr TextStyle kHelpLine{15, TextAlign::Left, false};
+constexpr float kHelpTop = 104;
+constexpr float kHelpStep = 18;
+
+SceneNode* BuildHelp(SceneNode* parent) {
+    DialogHelp* dialog = nullptr;
+    DialogFrame f = BuildFrame("DialogHelp", parent, Piece::OptionsPanel, dialog);
+    dialog->Content_Default = f.contents[0];
+    dialog->Content_Candy = f.contents[1];
+    AddThemedTexts(f, "Title", "Keys", {0, 140, 0}, kTitle);
+    float y = kHelpTop;
+    for (const KeyHelpLine& line : KeyHelpLines()) {
+        AddThemedTexts(f, std::string("Keys ") + line.keys, line.keys, {-172, y, 0}, kHelpKeys);
+        AddThemedTexts(f, std::string("Does ") + line.keys, line.does, {-40, y, 0}, kHelpLine);
+        y -= kHelpStep;
+    }
+    Ref<DialogHelp> self = dialog;
+    WideButton(f, "OkButton", "OK", true, {0, -142, 0}, [self] {
+        PlayPressSound();
+        if (DialogHelp* d = self.Get()) d->Hide();
+    });
+    CloseButton(f, {166, 141, 0}, [self] {
+        PlayPressSound();
+        if (DialogHelp* d = self.Get()) d->Hide();
+    });
+    return f.root;
+}
+
 constexpr TextStyle kColumnHead{18, TextAlign::Center, true};
 constexpr TextStyle kFigureLabel{16, TextAlign::Left, false};
 constexpr TextStyle kFigure{16, TextAlign::Center, false};
@@ -242,5 +275,6 @@ NodeTemplate DialogStatisticsTemplate() { return NodeTemplate("DialogStatistics"
 NodeTemplate DialogYesNoTemplate() { return NodeTemplate("DialogYesNo", &BuildYesNo); }
 NodeTemplate DialogOptionsTemplate() { return NodeTemplate("DialogOptions", &BuildOptions); }
 NodeTemplate DialogThemesTemplate() { return NodeTemplate("DialogThemes", &BuildThemes); }
+NodeTemplate DialogHelpTemplate() { return NodeTemplate("DialogHelp", &BuildHelp); }
 
 }  // namespace content

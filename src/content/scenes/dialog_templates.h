@@ -11,6 +11,7 @@ namespace content {
 NodeTemplate DialogYesNoTemplate();
 NodeTemplate DialogOptionsTemplate();
 NodeTemplate DialogThemesTemplate();
+NodeTemplate DialogHelpTemplate();
 NodeTemplate DialogStatisticsTemplate();
 
 }  // namespace content

@@ -146,7 +146,9 @@ void BuildBottomBand(SceneNode* playing, HudSystem* hud) {
 
     // Under the menu, over the buttons: a tap beside the open menu closes it.
     SceneNode* dismiss = MakeNode("MenuDismiss", playing);
-    dismiss->AddComponent<HudButton>()->pressedScale = 1.0f;
+    auto* dismissButton = dismiss->AddComponent<HudButton>();
+    dismissButton->pressedScale = 1.0f;
+    dismissButton->tabStop = false;
     StretchOverScreen(dismiss);
     AnimationController* menu = nullptr;
     BuildSettingsMenu(playing, hud, dismiss, menu);
@@ -193,7 +195,9 @@ SceneNode* Veil(SceneNode* parent) {
     SceneNode* veil = MakeNode("Veil", parent);
     AddImage(veil, nullptr, {1, 1, 0}, PaletteFor(0).dim);
     ThemedColors(veil, PaletteFor(0).dim, PaletteFor(1).dim);
-    veil->AddComponent<HudButton>()->pressedScale = 1.0f;
+    auto* veilButton = veil->AddComponent<HudButton>();
+    veilButton->pressedScale = 1.0f;
+    veilButton->tabStop = false;
     StretchOverScreen(veil);
     return veil;
 }
@@ -203,7 +207,9 @@ void BuildModePanel(SceneNode* hudRoot) {
     panel->AddComponent<FadeGroup>();
     panel->AddComponent<ModeChoicePanel>();
     SceneNode* blocker = MakeNode("Blocker", panel);
-    blocker->AddComponent<HudButton>()->pressedScale = 1.0f;
+    auto* blockerButton = blocker->AddComponent<HudButton>();
+    blockerButton->pressedScale = 1.0f;
+    blockerButton->tabStop = false;
     StretchOverScreen(blocker);
     AddPiece(MakeNode("Panel", panel), Piece::ModePanel);
     AddText(panel, "Title", "Choose a game", {0, 92, 0}, kPanelTitle, Text(0), Text(1));
@@ -342,6 +348,7 @@ HudParts BuildHud(HudSystem* hud, GamePlay* play) {
     parts.dialogs = dialogs->AddComponent<DialogSystem>();
     parts.dialogs->templateDialogYesNo = DialogYesNoTemplate();
     parts.dialogs->templateDialogOptions = DialogOptionsTemplate();
+    parts.dialogs->templateDialogHelp = DialogHelpTemplate();
     parts.dialogs->templateDialogStatistics = DialogStatisticsTemplate();
     parts.dialogs->templateDialogThemes = DialogThemesTemplate();
     return parts;

@@ -7,6 +7,8 @@
 #include "content/assets/card_data.h"
 #include "content/assets/game_art.h"
 #include "content/assets/game_sounds.h"
+#include "content/components/button_ring.h"
+#include "content/components/focus_ring.h"
 #include "content/components/ghost_halo.h"
 #include "content/components/screen_fit.h"
 #include "content/components/theme_look.h"
@@ -33,7 +35,9 @@
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
 #include "ui/hud_system.h"
+#include "ui/button_focus.h"
 #include "ui/mutil_resolution.h"
+#include "ui/table_focus.h"
 #include "ui/touch_event_system.h"
 
 namespace content {
@@ -94,6 +98,17 @@ SceneNode* BuildHintGhost(HintCardsManager* hint) {
     return holder;
 }
 
+// The keyboard's ring, above the cards in flight and the held one.
+void BuildFocusRing(Engine& engine) {
+    SceneNode* root = SceneNode::Create(engine, kFocusRingRoot);
+    SceneNode* ring = SceneNode::Create("Ring", root);
+    auto* image = ring->AddComponent<ImageView>();
+    image->sprite = ArtSprite(engine, FocusRingSpriteName(0, false));
+    image->size = {kCardWidth * 1.2f, kCardHeight * 1.15f, 0};
+    ring->SetActive(false);
+    root->AddComponent<FocusRing>()->ring = image;
+}
+
 }  // namespace
 
 void BuildPlayingScreen(Engine& engine) {
@@ -124,13 +139,23 @@ void BuildPlayingScreen(Engine& engine) {
     auto* hud = Manager<HudSystem>(managers, "HudSystem");
     Manager<TouchEventSystem>(managers, "TouchEventSystem");
     Manager<MutilResolution>(managers, "MutilResolution");
+    Manager<TableFocus>(managers, "TableFocus");
+    auto* buttonFocus = Manager<ButtonFocus>(managers, "ButtonFocus");
     auto* play = Manager<GamePlay>(managers, "GamePlay");
 
     BuildTable({play, tableau, foundations, stock, hud});
     BuildHintGhost(hint);
     // After the table: cards in flight or dragged are drawn above every pile.
     helper->holderDefault = SceneNode::Create(engine, kMovingCardsRoot);
+    BuildFocusRing(engine);
     BuildHud(hud, play);
+    if (SceneNode* hudRoot = engine.FindRoot(kHudRoot)) {
+        buttonFocus->bottomBar = hudRoot->FindDescendant("BottomBar");
+        buttonFocus->settingsMenu = hudRoot->FindDescendant("MenuSlot");
+        for (const char* overlay : {"ModePanel", "Banner"}) buttonFocus->overlays.emplace_back(hudRoot->FindChild(overlay));
+        // Last in the HUD: above the dialogs.
+        BuildButtonRing(hudRoot);
+    }
 
     for (int theme = 0; theme < 2; ++theme) {
         UISpriteContents c;

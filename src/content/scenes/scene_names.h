@@ -17,6 +17,7 @@
 //                    "Waste", then "StockButton" and "StockHint"
 //   "HintGhost"      the hint's ghost card
 //   "MovingCards"    the holder of cards in flight or dragged
+//   "FocusRing"      the keyboard's focus ring ("Ring"), above every card
 //   "HUD"            screen space: "Playing" (top and bottom bands, the buttons and the
 //                    settings menu), "Blur", "ModePanel", "Banner", "Dialogs"
 
@@ -28,6 +29,7 @@ inline constexpr const char* kLoadingRoot = "Loading";
 inline constexpr const char* kLoadingScreen = "LoadingScreen";
 inline constexpr const char* kTableRoot = "Table";
 inline constexpr const char* kMovingCardsRoot = "MovingCards";
+inline constexpr const char* kFocusRingRoot = "FocusRing";
 inline constexpr const char* kHintGhostRoot = "HintGhost";
 inline constexpr const char* kHudRoot = "HUD";
 inline constexpr const char* kManagersRoot = "Managers";

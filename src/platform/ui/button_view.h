@@ -11,6 +11,8 @@ public:
     std::function<void()> onClick;  // the bound command; may be empty
     Vec3 size{1, 1, 0};             // hit rectangle in the node's units, centred
     bool interactable = true;
+    // Reached by Tab; false for a layer that only catches taps (a veil, a blocker).
+    bool tabStop = true;
 
     PointerReceiver* AsPointerReceiver() override { return this; }
     bool HitTest(const Vec3& point) const override;

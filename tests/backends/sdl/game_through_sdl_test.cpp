@@ -33,9 +33,11 @@
 #include "play/time_system.h"
 #include "play/undo_system.h"
 #include "sdl_test_support.h"
+#include "support/game/keyboard_player.h"
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
+#include "ui/button_focus.h"
 #include "ui/dialog_system.h"
 #include "ui/hud_system.h"
 
@@ -344,6 +346,60 @@ TEST_F(GameThroughSdlTest, DraggingACardOntoAPileThatTakesItMovesIt) {
     EXPECT_EQ(TableauSize(move.from), from - 1);
     EXPECT_EQ(TableauSize(move.toTableau), to + 1);
     EXPECT_TRUE(PlayingCardsManager::Instance()->IsExistsThisCard(move.card, TableauPile(move.toTableau)));
+}
+
+// The engine's keys as a desktop keyboard sends them.
+SDL_Keycode SdlKey(Key key) {
+    switch (key) {
+        case Key::Left: return SDLK_LEFT;
+        case Key::Right: return SDLK_RIGHT;
+        case Key::Up: return SDLK_UP;
+        case Key::Down: return SDLK_DOWN;
+        case Key::Enter: return SDLK_RETURN;
+        case Key::Escape: return SDLK_ESCAPE;
+        case Key::M: return SDLK_m;
+        case Key::H: return SDLK_h;
+        default: return SDLK_UNKNOWN;
+    }
+}
+
+// Seed 2 in Easy is won by following the hint; here every action is a key through SDL's
+// event queue: the hint, the arrows, M, Enter.
+TEST_F(GameThroughSdlTest, AWholeGameIsWonWithTheKeyboardAlone) {
+    Start(2);
+    if (HasFatalFailure()) return;
+    KeyboardPlayer player;
+    player.press = [this](::Key key) {
+        ASSERT_NE(SdlKey(key), SDLK_UNKNOWN);
+        Key(SdlKey(key));
+    };
+    player.settle = [this] { Settle(); };
+    EXPECT_TRUE(player.PlayGame(1500));
+    RunUntil([] { return FoundationCards() == 52; }, 6);
+    EXPECT_EQ(FoundationCards(), 52u);
+    EXPECT_GT(player.presses, 300);
+}
+
+TEST_F(GameThroughSdlTest, F1AndShiftSlashShowTheKeysHelpAndTabReachesItsButtons) {
+    Start(5);
+    if (HasFatalFailure()) return;
+    DialogSystem* dialogs = DialogSystem::Instance();
+    for (Uint16 modifiers : {Uint16(KMOD_NONE), Uint16(KMOD_LSHIFT)}) {
+        Key(modifiers == KMOD_NONE ? SDLK_F1 : SDLK_SLASH, modifiers);
+        Settle();
+        ASSERT_NE(OpenDialog(), nullptr);
+        EXPECT_EQ(OpenDialog(), dialogs->dialogHelp.Get());
+        Key(SDLK_TAB);
+        const SceneComponent* next = ButtonFocus::Instance()->Focused();
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(next->Node()->IsDescendantOf(OpenDialog()->Node()));
+        Key(SDLK_TAB, KMOD_LSHIFT);
+        EXPECT_NE(ButtonFocus::Instance()->Focused(), next) << "Shift+Tab goes back";
+        Key(SDLK_ESCAPE);
+        Settle();
+        EXPECT_EQ(OpenDialog(), nullptr);
+    }
+    EXPECT_EQ(GameManager::Instance()->stateGame, Enums::StateGame::Playing);
 }
 
 // Pressed a little off the card's centre, as a finger takes hold of a card.

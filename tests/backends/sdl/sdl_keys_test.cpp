@@ -15,7 +15,8 @@ TEST(SdlKeys, KeysBecomeTheEnginesKeyCodes) {
         {SDLK_a, Key::A},         {SDLK_z, Key::Z},           {SDLK_0, Key::Digit0},     {SDLK_9, Key::Digit9},
         {SDLK_KP_1, Key::Digit1}, {SDLK_KP_9, Key::Digit9},   {SDLK_KP_0, Key::Digit0},  {SDLK_F1, Key::F1},
         {SDLK_F12, Key::F12},     {SDLK_SPACE, Key::Space},   {SDLK_RETURN, Key::Enter}, {SDLK_ESCAPE, Key::Escape},
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LEFT, Key::Left}, {SDLK_CAPSLOCK, Key::None},
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LEFT, Key::Left}, {SDLK_DOWN, Key::Down}, {SDLK_TAB, Key::Tab},
+        {SDLK_SLASH, Key::Slash}, {SDLK_QUESTION, Key::Question}, {SDLK_CAPSLOCK, Key::None},
     };
     for (const Case& c : cases) EXPECT_EQ(TranslateKey(c.sdl, KMOD_NONE).key, c.key) << SDL_GetKeyName(c.sdl);
 }

@@ -31,7 +31,19 @@ TEST(KeyCommands, KeysMapToTheGamesCommands) {
         {Press(Key::U), KeyCommand::Undo},
         {Press(Key::U, false, false, true), KeyCommand::Undo},
         {Press(Key::H), KeyCommand::Hint},
-        {Press(Key::Space), KeyCommand::DrawFromStock},
+        {Press(Key::Space), KeyCommand::Activate},
+        {Press(Key::Enter), KeyCommand::Activate},
+        {Press(Key::M), KeyCommand::PickUp},
+        {Press(Key::Left), KeyCommand::FocusLeft},
+        {Press(Key::Right), KeyCommand::FocusRight},
+        {Press(Key::Up), KeyCommand::FocusUp},
+        {Press(Key::Down), KeyCommand::FocusDown},
+        {Press(Key::Tab), KeyCommand::NextControl},
+        {Press(Key::Tab, false, false, true), KeyCommand::PreviousControl},
+        {Press(Key::F1), KeyCommand::ShowHelp},
+        {Press(Key::Question), KeyCommand::ShowHelp},
+        {Press(Key::Slash, false, false, true), KeyCommand::ShowHelp},
+        {Press(Key::Slash), KeyCommand::None},
         {Press(Key::D), KeyCommand::DrawFromStock},
         {Press(Key::Escape), KeyCommand::CloseDialog},
         {Press(Key::N), KeyCommand::NewGame},
@@ -46,7 +58,8 @@ TEST(KeyCommands, KeysMapToTheGamesCommands) {
         {Press(Key::H, true), KeyCommand::None},
         {Press(Key::F2, false, true), KeyCommand::None},
         {Press(Key::A), KeyCommand::None},
-        {Press(Key::Enter), KeyCommand::None},
+        {Press(Key::M, true), KeyCommand::None},
+        {Press(Key::Left, false, true), KeyCommand::None},
         {Press(Key::None), KeyCommand::None},
     };
     for (const Case& c : cases)
@@ -56,7 +69,8 @@ TEST(KeyCommands, KeysMapToTheGamesCommands) {
 
 TEST(KeyCommands, NoGameSceneTakesNoCommand) {
     for (KeyCommand c : {KeyCommand::Undo, KeyCommand::Hint, KeyCommand::DrawFromStock, KeyCommand::CloseDialog,
-                         KeyCommand::NewGame, KeyCommand::ChooseEasy, KeyCommand::ChooseHard, KeyCommand::None})
+                         KeyCommand::NewGame, KeyCommand::ChooseEasy, KeyCommand::ChooseHard, KeyCommand::FocusLeft,
+                         KeyCommand::Activate, KeyCommand::PickUp, KeyCommand::None})
         EXPECT_FALSE(RunGameCommand(c));
 }
 

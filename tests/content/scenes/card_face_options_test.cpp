@@ -27,8 +27,10 @@ using CardFaceOptionsTest = GameSessionTest;
 Color SpritePixel(GameSession& s, const Sprite* sprite, float x, float y) {
     const Texture* texture = s.engine.Textures().Find(sprite->texture);
     if (!texture || !texture->HasPixels()) return {};
-    const int px = static_cast<int>(sprite->u0 * texture->image.width + x);
-    const int py = static_cast<int>(sprite->v0 * texture->image.height + y);
+    // The sprite's corner is a whole pixel of the page: rounded, so that a float product
+    // just under it does not shift every pixel read by one.
+    const int px = static_cast<int>(std::lround(sprite->u0 * texture->image.width)) + static_cast<int>(x);
+    const int py = static_cast<int>(std::lround(sprite->v0 * texture->image.height)) + static_cast<int>(y);
     return texture->image.Get(px, py);
 }
 

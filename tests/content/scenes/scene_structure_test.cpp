@@ -38,7 +38,7 @@ TEST_F(SceneStructureTest, PersistentManagersEachKeepTheirOwnRoot) {
         ASSERT_NE(root, nullptr) << name;
         EXPECT_TRUE(root->IsKeptAcrossScenes()) << name;
     }
-    for (const char* name : {"Managers", "Table", "HintGhost", "MovingCards", "HUD"}) {
+    for (const char* name : {"Managers", "Table", "HintGhost", "MovingCards", "FocusRing", "HUD"}) {
         ASSERT_GE(RootIndex(s.engine, name), 0) << name;
         EXPECT_FALSE(s.engine.Root(RootIndex(s.engine, name))->IsKeptAcrossScenes()) << name;
     }
@@ -48,6 +48,7 @@ TEST_F(SceneStructureTest, PersistentManagersEachKeepTheirOwnRoot) {
     EXPECT_LT(RootIndex(s.engine, "GameManager"), RootIndex(s.engine, "Managers"));
     EXPECT_LT(RootIndex(s.engine, "Table"), RootIndex(s.engine, "HintGhost"));
     EXPECT_LT(RootIndex(s.engine, "HintGhost"), RootIndex(s.engine, "MovingCards"));
+    EXPECT_LT(RootIndex(s.engine, "MovingCards"), RootIndex(s.engine, "FocusRing"));
     EXPECT_EQ(s.engine.FindRoot("HUD")->renderSpace, RenderSpace::Screen);
     EXPECT_EQ(HelperCardsManager::Instance()->holderDefault.Get(), s.engine.FindRoot("MovingCards"));
     SceneNode* managers = s.engine.FindRoot("Managers");
