@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/render/draw_list.h"
 
 BackdropBlur::~BackdropBlur() { Clear(); }
 
@@ -17,14 +18,7 @@ void BackdropBlur::Clear() {
     frameWidth_ = frameHeight_ = 0;
 }
 
-int BackdropBlur::LevelsFor(float strength, int width, int height) {
-    strength = std::clamp(strength, 0.0f, 1.0f);
-    const float radius = std::max(1.0f, strength * std::min(width, height) / 40.0f);
-    // A round trip through a copy halved n times spreads a pixel with a deviation of about
-    // 2^n / 2 pixels; three box passes of radius r spread it by about r + 1/2.
-    const int levels = static_cast<int>(std::lround(std::log2(2 * radius + 1)));
-    return std::clamp(levels, 1, 6);
-}
+int BackdropBlur::LevelsFor(float strength, int width, int height) { return BlurHalvingsFor(strength, width, height); }
 
 bool BackdropBlur::EnsureLevels(int count, int width, int height) {
     if (width != frameWidth_ || height != frameHeight_) Clear();

@@ -8,13 +8,11 @@
 //   worker         the background thread and the last batch kept for a new engine
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "content/art/atlas_packer.h"
@@ -30,6 +28,7 @@
 #include "content/scenes/table_geometry.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/background_task.h"
 #include "platform/memory_release.h"
 
 namespace content {
@@ -246,13 +245,9 @@ void Apply(Engine& engine, Batch& batch, bool loadingOnly, bool consume) {
 // ---- worker
 
 struct Worker {
-    std::thread thread;
-    std::atomic<bool> done{false};
+    BackgroundTask task;
     ArtSizes sizes;
     Batch result;
-    ~Worker() {
-        if (thread.joinable()) thread.join();
-    }
 };
 
 std::unique_ptr<Worker>& Pending() {
@@ -292,7 +287,7 @@ void ApplyCache(Engine& engine) {
 }
 
 void JoinAtExit() {
-    if (Pending() && Pending()->thread.joinable()) Pending()->thread.join();
+    if (Pending()) Pending()->task.Wait();
 }
 
 // A worker still drawing when the program ends must finish before the art's own
@@ -314,10 +309,7 @@ void StartWorker(const ArtSizes& sizes) {
     auto worker = std::make_unique<Worker>();
     worker->sizes = sizes;
     Worker* w = worker.get();
-    worker->thread = std::thread([w] {
-        w->result = DrawBatch(w->sizes, false);
-        w->done.store(true, std::memory_order_release);
-    });
+    worker->task.Start([w] { w->result = DrawBatch(w->sizes, false); });
     Pending() = std::move(worker);
 }
 
@@ -325,7 +317,7 @@ void StartWorker(const ArtSizes& sizes) {
 void JoinWorker() {
     std::unique_ptr<Worker>& pending = Pending();
     if (!pending) return;
-    if (pending->thread.joinable()) pending->thread.join();
+    pending->task.Wait();
     Cache() = std::move(pending->result);
     pending.reset();
 }
@@ -398,7 +390,7 @@ void FinishArt(Engine& engine) {
 
 void PollArt(Engine& engine) {
     std::unique_ptr<Worker>& pending = Pending();
-    if (!pending || !pending->done.load(std::memory_order_acquire)) return;
+    if (!pending || !pending->task.Poll()) return;
     FinishArt(engine);
 }
 
@@ -435,7 +427,7 @@ WorldSize CardScaleWorldSize(const Sprite* sprite) {
 bool ArtWorkPending() { return Pending() != nullptr; }
 
 void WaitForArtDrawn() {
-    if (Pending() && Pending()->thread.joinable()) Pending()->thread.join();
+    if (Pending()) Pending()->task.Wait();
 }
 
 }  // namespace content

@@ -1,9 +1,9 @@
 #include "content/assets/game_sounds.h"
 
 #include <memory>
-#include <thread>
 
 #include "content/audio/game_audio.h"
+#include "platform/background_task.h"
 #include "platform/memory_release.h"
 
 namespace content {
@@ -13,11 +13,8 @@ namespace {
 struct State {
     GameSounds sounds;
     bool synthesised = false;
-    std::thread worker;
+    BackgroundTask worker;
     std::unique_ptr<GameAudioClips> result;
-    ~State() {
-        if (worker.joinable()) worker.join();
-    }
 };
 
 State& Sounds() {
@@ -48,17 +45,17 @@ void Keep(SoundClip& into, SoundClip&& from) {
 void StartSoundSynthesis(bool silent) {
     State& s = Sounds();
     Name(s.sounds);
-    if (silent || s.synthesised || s.worker.joinable()) return;
+    if (silent || s.synthesised || s.result) return;
     s.result = std::make_unique<GameAudioClips>();
     GameAudioClips* out = s.result.get();
-    s.worker = std::thread([out] { *out = SynthGameAudio(); });
+    s.worker.Start([out] { *out = SynthGameAudio(); });
 }
 
 const GameSounds& FinishSounds() {
     State& s = Sounds();
     Name(s.sounds);
-    if (s.worker.joinable()) {
-        s.worker.join();
+    if (s.result) {
+        s.worker.Wait();
         GameAudioClips& c = *s.result;
         // The clip objects stay where they are: a sound manager may already point at them.
         Keep(s.sounds.draw, std::move(c.draw));

@@ -335,3 +335,12 @@ void BuildDrawList(Engine& engine, DrawList& out) {
         }
     }
 }
+
+int BlurHalvingsFor(float strength, int width, int height) {
+    strength = std::clamp(strength, 0.0f, 1.0f);
+    const float radius = std::max(1.0f, strength * std::min(width, height) / 40.0f);
+    // A round trip through a copy halved n times spreads a pixel with a deviation of about
+    // 2^n / 2 pixels; three box passes of radius r spread it by about r + 1/2.
+    const int levels = static_cast<int>(std::lround(std::log2(2 * radius + 1)));
+    return std::clamp(levels, 1, 6);
+}

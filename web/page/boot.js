@@ -1,0 +1,77 @@
+// The page around the game: the loading indicator until the game's own loading screen
+// takes over, a clear message where the browser cannot run it, the deal's number in the
+// address and the title, the service worker, and (with ?test in the address) the state
+// query the browser tests read.
+"use strict";
+(function () {
+  var loading = document.getElementById("loading");
+  var problem = document.getElementById("problem");
+
+  function fail(reason) {
+    loading.hidden = true;
+    document.getElementById("problem-text").textContent = reason;
+    problem.hidden = false;
+  }
+
+  function hasWebGL() {
+    try {
+      var c = document.createElement("canvas");
+      return !!(c.getContext("webgl2") || c.getContext("webgl"));
+    } catch (e) {
+      return false;
+    }
+  }
+
+  window.quorvanePage = {
+    ready: false,
+    failed: function (reason) { fail("Quorvane needs a browser that can run it: " + reason + "."); },
+    started: function (deal) {
+      var fragment = "#deal=" + deal;
+      if (window.location.hash !== fragment) history.replaceState(null, "", fragment);
+      document.title = "Quorvane \u2013 deal " + deal;
+      loading.hidden = true;
+      window.quorvanePage.ready = true;
+    },
+  };
+
+  // A link to another deal, followed in the open page, deals that game.
+  window.addEventListener("hashchange", function () { window.location.reload(); });
+
+  if (typeof WebAssembly !== "object") {
+    fail("This browser cannot run WebAssembly, which Quorvane needs. A current browser can.");
+  } else if (!hasWebGL()) {
+    fail("This browser cannot draw with WebGL, which Quorvane needs. Turning on hardware acceleration, or a current browser, helps.");
+  }
+
+  var canvas = document.getElementById("canvas");
+  // No context menu, no double-tap zoom, no pinch on the game.
+  canvas.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+  document.addEventListener("gesturestart", function (e) { e.preventDefault(); });
+  document.addEventListener("dblclick", function (e) { e.preventDefault(); });
+
+  window.Module = {
+    canvas: canvas,
+    // The game writes "[warning] ..." and "[error] ..." lines; only errors are errors.
+    print: function (text) { console.log(text); },
+    printErr: function (text) {
+      if (/^\[error\]/.test(text)) console.error(text);
+      else console.warn(text);
+    },
+    onAbort: function (what) { fail("The game stopped: " + what); },
+  };
+
+  if (/[?&]test\b/.test(window.location.search)) {
+    window.quorvaneTest = {
+      state: function () {
+        if (!window.quorvanePage.ready) return null;
+        return JSON.parse(window.Module.UTF8ToString(window.Module._quorvane_test_state()));
+      },
+    };
+  }
+
+  if ("serviceWorker" in navigator && window.isSecureContext && !/[?&]nosw\b/.test(window.location.search)) {
+    window.addEventListener("load", function () {
+      navigator.serviceWorker.register("sw.js").catch(function (e) { console.warn("No offline copy: " + e); });
+    });
+  }
+})();
