@@ -14,6 +14,7 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  help2man desktop-file-utils appstream dpkg-dev file man-db xvfb xauth x11-utils
 )
 if [ "${1:-}" = "--web" ]; then
   packages+=(emscripten chromium nodejs fonttools)

@@ -2,10 +2,10 @@
 # build-web/site/; scripts/build-web.sh adds the page's own files from web/page/ and the
 # icons, so the folder is the whole page.
 
-file(GLOB WEB_BACKEND_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/backends/web/*.cpp)
-file(GLOB WEB_APP_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
+file(GLOB WEB_BACKEND_SRC CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/backends/web/*.cpp)
+file(GLOB WEB_APP_SRC CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/web/*.cpp)
 add_library(quorvane_web STATIC ${WEB_BACKEND_SRC})
-target_link_libraries(quorvane_web PUBLIC quorvane_platform)
+target_link_libraries(quorvane_web PUBLIC quorvane_backend_common)
 
 set(QUORVANE_SITE ${CMAKE_BINARY_DIR}/site)
 # The fonts to pack: scripts/build-web.sh cuts them to the glyphs the game draws.

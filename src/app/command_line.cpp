@@ -87,12 +87,17 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         ->check(CLI::IsMember({"start", "mode", "dealt"}, CLI::ignore_case))
         ->type_name("start|mode|dealt")
         ->needs(shot);
+    auto* icons = app.add_option("--write-icons", o.iconsFolder,
+                                 "Write the game's icons as an icon theme (hicolor/NxN/apps) into FOLDER")
+                      ->type_name("FOLDER")
+                      ->excludes(shot);
     app.add_flag("--software-renderer", o.softwareRenderer, "Draw without the graphics card");
     app.add_flag("--verbose", o.verbose, "Print the game's information messages too");
     auto* measure = app.add_option("--measure", o.measure, "Print the figures of a run and exit")
                         ->check(CLI::IsMember({"startup", "idle", "flight"}, CLI::ignore_case))
                         ->type_name("startup|idle|flight")
-                        ->excludes(shot);
+                        ->excludes(shot)
+                        ->excludes(icons);
     app.add_option("--measure-seconds", o.measureSeconds, "Length of the idle and flight measurements (10)")
         ->check(CLI::Range(0.5, 600.0))
         ->type_name("SECONDS")

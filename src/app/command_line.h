@@ -23,6 +23,8 @@ struct AppOptions {
     std::string screenshot;  // the PNG to write without a window; empty: play in a window
     std::string moment = "dealt";
 
+    std::string iconsFolder;  // --write-icons: write the icon theme's pictures there and exit
+
     std::string measure;  // "startup", "idle" or "flight"; empty: play
     double measureSeconds = 10;
 };

@@ -12,7 +12,9 @@
 
 #include "app/command_line.h"
 #include "app/game_setup.h"
+#include "app/icon_export.h"
 #include "app/screenshot_run.h"
+#include "content/art/app_icon.h"
 #include "content/assets/game_art.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -25,6 +27,8 @@
 #endif
 
 namespace {
+// Window managers scale the window's icon themselves; 64 pixels look sharp in a taskbar.
+constexpr int kWindowIconSize = 64;
 // As early as a static can be: the start of the startup measurement.
 const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
 
@@ -45,6 +49,9 @@ int Play(const AppOptions& options) {
     desktop.window.height = options.height;
     desktop.window.fullscreen = options.fullscreen;
     desktop.window.softwareRenderer = options.softwareRenderer;
+    const Image icon = art::DrawAppIcon(kWindowIconSize);
+    desktop.window.icon = &icon;
+    desktop.window.className = QUORVANE_APP_ID;
     desktop.mute = options.mute;
     desktop.content.seed = SeedDeal(engine, options);
     if (!options.measure.empty()) return RunMeasurement(engine, options, desktop, kProgramStart);
@@ -72,5 +79,6 @@ int main(int argc, char** argv) {
     const AppOptions& options = parsed.options;
     Log::SetPrintLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
     if (!options.screenshot.empty()) return RunScreenshot(options);
+    if (!options.iconsFolder.empty()) return WriteAppIcons(options.iconsFolder);
     return Play(options);
 }

@@ -11,7 +11,7 @@
 #include "app/command_line.h"
 #include "app/game_moments.h"
 #include "app/process_stats.h"
-#include "backends/sdl/desktop_loop.h"
+#include "backends/common/frame_loop.h"
 #include "backends/sdl/desktop_run.h"
 #include "backends/sdl/sdl_desktop.h"
 #include "cards/card_behaviour.h"
@@ -37,7 +37,7 @@ class IdleProbe {
 public:
     IdleProbe(Engine& engine, double seconds) : engine_(engine), seconds_(seconds) {}
 
-    bool AfterPass(DesktopLoop& loop, SdlDesktop& desktop) {
+    bool AfterPass(FrameLoop& loop, SdlDesktop& desktop) {
         if (!measuring_) {
             if (!watcher_.Advance(engine_)) return true;
             if (!settled_) {
@@ -107,7 +107,7 @@ class FlightProbe {
 public:
     FlightProbe(Engine& engine, double seconds) : engine_(engine), seconds_(seconds) {}
 
-    bool AfterPass(DesktopLoop& loop, SdlDesktop& desktop) {
+    bool AfterPass(FrameLoop& loop, SdlDesktop& desktop) {
         if (!launched_) {
             if (!watcher_.Advance(engine_)) return true;
             flights_ = SceneNode::Create("card flights")->AddComponent<CardFlights>();
@@ -167,7 +167,7 @@ int RunMeasurement(Engine& engine, const AppOptions& options, DesktopOptions des
         // built and asks for the mode.
         auto watcher = std::make_shared<MomentWatcher>(GameMoment::Mode);
         auto firstShown = std::make_shared<bool>(false);
-        desktop.afterPass = [programStart, watcher, firstShown, &engine](DesktopLoop& loop, SdlDesktop& window) {
+        desktop.afterPass = [programStart, watcher, firstShown, &engine](FrameLoop& loop, SdlDesktop& window) {
             if (loop.Stats().framesPresented == 0) return true;
             if (!*firstShown) {
                 *firstShown = true;
@@ -186,13 +186,13 @@ int RunMeasurement(Engine& engine, const AppOptions& options, DesktopOptions des
     }
     if (options.measure == "idle") {
         auto probe = std::make_shared<IdleProbe>(engine, options.measureSeconds);
-        desktop.afterPass = [probe](DesktopLoop& loop, SdlDesktop& window) { return probe->AfterPass(loop, window); };
+        desktop.afterPass = [probe](FrameLoop& loop, SdlDesktop& window) { return probe->AfterPass(loop, window); };
         return RunDesktop(engine, desktop);
     }
     // flight: the software renderer at the given size, as on a machine without a GPU
     desktop.window.softwareRenderer = true;
     auto probe = std::make_shared<FlightProbe>(engine, std::min(options.measureSeconds, 30.0));
-    desktop.afterPass = [probe](DesktopLoop& loop, SdlDesktop& window) { return probe->AfterPass(loop, window); };
+    desktop.afterPass = [probe](FrameLoop& loop, SdlDesktop& window) { return probe->AfterPass(loop, window); };
     return RunDesktop(engine, desktop);
 }
 

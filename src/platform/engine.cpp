@@ -48,7 +48,7 @@ Engine::Engine()
       worldCamera_(std::make_unique<Camera>()),
       screenCamera_(std::make_unique<Camera>()),
       preferences_(std::make_unique<MemoryPreferenceStore>()),
-      audio_(std::make_unique<HeadlessAudioDevice>()),
+      audio_(std::make_unique<SilentAudioDevice>()),
       ads_(std::make_unique<AdService>()) {
     previous_ = current_;
     current_ = this;
@@ -79,6 +79,9 @@ bool Engine::Exists() { return current_ != nullptr; }
 void Engine::SetPreferences(std::unique_ptr<PreferenceStore> store) {
     if (store) preferences_ = std::move(store);
 }
+void Engine::SetDocuments(std::unique_ptr<DocumentStore> store) {
+    if (store) documents_ = std::move(store);
+}
 void Engine::SetAudio(std::unique_ptr<AudioDevice> device) {
     if (device) audio_ = std::move(device);
 }
@@ -91,7 +94,6 @@ void Engine::SetScreenSize(int width, int height) {
     screenHeight_ = std::max(1, height);
     worldCamera_->pixelWidth = screenCamera_->pixelWidth = screenWidth_;
     worldCamera_->pixelHeight = screenCamera_->pixelHeight = screenHeight_;
-    needsRedraw_ = true;
 }
 
 bool Engine::Guard(const char* what, const std::function<void()>& fn, const Object* context) {
@@ -132,7 +134,6 @@ void Engine::Step(float deltaTime) {
     calls_.Advance(time_.time);
     DispatchFrameCalls(kLate);
     FlushDestroyed();
-    needsRedraw_ = true;
 }
 
 void Engine::RunStarts() {
@@ -246,7 +247,6 @@ void Engine::RefreshActivation(SceneNode* subtree) {
         const bool want = c->enabled_ && c->node_->ActiveInHierarchy();
         if (want != c->live_) SetLive(c, want);
     }
-    needsRedraw_ = true;
 }
 
 void Engine::SetLive(SceneComponent* c, bool live) {
@@ -319,7 +319,6 @@ void Engine::DestroyNow(SceneNode* node) {
     if (!Ref<SceneNode>(node)) return;
     std::unique_ptr<SceneNode> owned = node->DetachFromOwner();
     owned.reset();
-    needsRedraw_ = true;
 }
 
 void Engine::DestroyComponentNow(SceneComponent* c) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/document_store.h"
 #include "platform/object.h"
 #include "platform/random.h"
 #include "platform/scheduled_call.h"
@@ -62,6 +63,9 @@ public:
 
     PreferenceStore& Preferences() { return *preferences_; }
     void SetPreferences(std::unique_ptr<PreferenceStore> store);
+    // Whole texts kept beside the settings (the saved game); in memory unless set.
+    DocumentStore& Documents() { return *documents_; }
+    void SetDocuments(std::unique_ptr<DocumentStore> store);
     AudioDevice& Audio() { return *audio_; }
     void SetAudio(std::unique_ptr<AudioDevice> device);
     AdService& Ads() { return *ads_; }
@@ -101,10 +105,6 @@ public:
     // Seconds until the next frame has work: 0 when something moves or waits for a frame,
     // negative when nothing is due at all (the backend may sleep until input arrives).
     double NextWorkIn() const;
-    // True when the last Step changed something a frame shows; backends skip drawing
-    // otherwise.
-    bool NeedsRedraw() const { return needsRedraw_; }
-    void RequestRedraw() { needsRedraw_ = true; }
 
     // Counts for tests and benchmarks.
     size_t LiveNodeCount() const;
@@ -134,7 +134,6 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     int buildDepth_ = 0;
     bool pendingActivation_ = false;
-    bool needsRedraw_ = true;
     float fixedAccumulator_ = 0;
 
     FrameTime time_;
@@ -148,6 +147,7 @@ private:
     std::unique_ptr<Camera> worldCamera_;
     std::unique_ptr<Camera> screenCamera_;
     std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<DocumentStore> documents_ = std::make_unique<MemoryDocumentStore>();
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<AdService> ads_;
     int screenWidth_ = 1280;

@@ -124,7 +124,11 @@ void PointerInput::Move(const Vec3& screen) {
         // Squared, so a move of exactly the threshold stays a tap without rounding doubts.
         if ((screen - downPosition_).SqrMagnitude() <= threshold * threshold) return;
         dragging_ = true;
+        // The drag begins at the press: a receiver that takes hold there keeps its grip
+        // point, and the drag below brings it the whole way to the pointer.
+        position_ = downPosition_;
         Deliver(&PointerReceiver::HandleBeginDrag);
+        position_ = screen;
     }
     Deliver(&PointerReceiver::HandleDrag);
 }

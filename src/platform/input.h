@@ -4,6 +4,11 @@
 // the drag threshold with the pointer down starts a drag: drag-begin, then drag on every
 // move, and at the release drag-end followed by a click to the same receiver. A press and
 // release within the threshold is a click.
+//
+// A drag begins where the press began: while drag-begin is delivered the pointer reads the
+// press position, and the move that crossed the threshold follows at once as the first
+// drag. So what a receiver takes hold of keeps the point it was pressed at, even through a
+// flick that crosses the threshold and reaches its goal in one movement.
 
 #include <deque>
 #include <vector>
@@ -51,6 +56,7 @@ public:
     bool HasPendingEvents() const { return !queue_.empty(); }
 
     // ---- read by the game
+    // Where the pointer is; during drag-begin, where the press began.
     Vec3 PointerScreenPosition() const { return position_; }
     bool IsPointerDown() const { return down_; }
     // From the drag's begin until the click that follows its end has been delivered, so a

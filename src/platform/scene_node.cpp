@@ -119,7 +119,6 @@ void SceneNode::SetSiblingIndex(int index) {
     std::unique_ptr<SceneNode> owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(owned));
-    Engine::Get().RequestRedraw();
 }
 
 void SceneNode::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -45,8 +45,10 @@ bool GamePlay::IsCanotMove() {
     if (!hintCards.empty()) return false;
     if (stock && !stock->cardsUsingLock.empty()) return false;
 
-    // A king run that could go to an empty pile is still a move.
-    return !(tableau && tableau->IsHaveEmptySpace());
+    // A king that could go to an empty pile is still a move: a king run on the tableau,
+    // or a king the player can bring to the top of the waste.
+    if (tableau && tableau->IsHaveEmptySpace()) return false;
+    return !(stock && stock->IsHaveKingForEmptySpace());
 }
 
 TimedRoutine GamePlay::DoWining() {

@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/scene_node.h"
 #include "play/game_manager.h"
+#include "play/save_game_system.h"
 #include "play/undo_system.h"
 #include "services/sound_systems.h"
 #include "table/helper.h"
@@ -77,6 +78,17 @@ void GamePlay::Start() {
 
     game = GameManager::Instance();
     if (game) game->ModeGame = Enums::ModeGame::None;
+
+    // A game left unfinished at the last quit goes on where it stood: no mode choice, no deal.
+    IsResumedGame = false;
+    if (SaveGameSystem* keeper = SaveGameSystem::Instance()) {
+        if (std::optional<SavedGame> saved = keeper->LoadStored(); saved && SaveGameSystem::Restore(*saved)) {
+            IsResumedGame = true;
+            handle.push_back(StartRoutine(ResumeTheGame()));
+            return;
+        }
+        keeper->NewGameDealt();
+    }
 
     cardGet = Helper::SortRandom(cardGet);
 
@@ -169,6 +181,15 @@ TimedRoutine GamePlay::StartTheGame() {
     if (HidenCardsManager* stock = HidenCardsManager::Instance()) stock->Reset();
     if (GameManager* game = GameManager::Instance()) game->stateGame = Enums::StateGame::Playing;
     co_await WaitFrame();
+}
+
+TimedRoutine GamePlay::ResumeTheGame() {
+    // Play starts on the next frame, after the clock's first tick of this scene, which
+    // would otherwise count a second nobody played.
+    co_await WaitFrame();
+    const RoutineHandle start = StartRoutine(StartTheGame());
+    handle.push_back(start);
+    co_await WaitUntil(start);
 }
 
 void GamePlay::StopAllRoutines() {

@@ -30,6 +30,7 @@ public:
     RoutineHandle winingHandle;
     RoutineHandle lostHandle;
     bool IsShowHint = false;
+    bool IsResumedGame = false;  // this game was restored from the last run, not dealt
     Enums::Themes GameThemes = Enums::Themes::Default;
     Ref<SceneNode> LandscapeRightTransform;
     Ref<SceneNode> LandscapeLeftTransform;
@@ -42,6 +43,7 @@ public:
     TimedRoutine Introdution();
     TimedRoutine DistributeTheCards();
     TimedRoutine StartTheGame();
+    TimedRoutine ResumeTheGame();  // a restored game: straight to StartTheGame
     void InstatiateTheCard(Enums::CardPlayingEnums holder, CardBehaviour* cardFound, SceneNode* transformGet,
                            int increase, int indexCardUnlock);
     void StopAllRoutines();

@@ -32,7 +32,8 @@ public:
     std::vector<History> history;
     std::vector<std::vector<History>> states;
     bool IsReadyUndo = true;
-    int MaximumRecord = 100;
+    static constexpr int kRecordLimit = 100;  // groups kept, by the game's rules
+    int MaximumRecord = kRecordLimit;
     int index = 0;
 
     void RecordState(CardBehaviour* card, const Vec3& position, bool IsCardOnHint, Enums::CardPlayingEnums holderPlay,

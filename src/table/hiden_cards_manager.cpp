@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kAce = 1;
+constexpr int kKing = 13;
 constexpr int kFannedCards = 3;
 constexpr float kRecycleLockSeconds = 1.0f;
 
@@ -30,6 +31,13 @@ constexpr float kRecycleLockSeconds = 1.0f;
 int StepOfMode() {
     const GameManager* game = GameManager::Instance();
     return game && game->ModeGame == Enums::ModeGame::Easy ? 1 : 3;
+}
+
+// The waste's next candidate below the count a: the card under it in Easy; in Hard the
+// top card of the three that a later pass would turn last. Stops at 0 or -1.
+int NextCandidateCount(int a, int step) {
+    const int r = a % step;
+    return std::max(a - (r > 0 ? r : step), -1);
 }
 
 int ValueOf(const CardBehaviour* card) {
@@ -202,12 +210,20 @@ std::vector<CardBehaviour*> HidenCardsManager::GetHintCards() {
         if (foundations && (target = foundations->GetCardResult(Enums::ResultManager::None, candidate))) break;
         if (ValueOf(candidate) == kAce) break;
         if (tableau && (target = tableau->GetCardResult(Enums::CardPlayingEnums::None, candidate, nullptr))) break;
-        const int r = a % step;
-        a = std::max(a - (r > 0 ? r : step), -1);
+        a = NextCandidateCount(a, step);
     }
     if (target) return {candidate, target};
     if (candidate && ValueOf(candidate) == kAce) return {candidate};
     return {};
+}
+
+bool HidenCardsManager::IsHaveKingForEmptySpace() const {
+    const PlayingCardsManager* tableau = PlayingCardsManager::Instance();
+    if (!tableau || !tableau->IsHaveEmptyPile()) return false;
+    const int step = StepOfMode();
+    for (int a = static_cast<int>(cardUsingUnlock.size()); a > 0; a = NextCandidateCount(a, step))
+        if (ValueOf(cardUsingUnlock[a - 1]) == kKing) return true;
+    return false;
 }
 
 void HidenCardsManager::EnableHintAnimation() {

@@ -54,6 +54,9 @@ public:
     bool IsExistAnyCards() const;
     bool IsHaveLockedCards() const;
     std::vector<CardBehaviour*> GetHintCards();
+    // True when a king lies on the waste where the player can still bring it on top (the
+    // places GetHintCards tries) and a tableau pile is empty for it.
+    bool IsHaveKingForEmptySpace() const;
     void EnableHintAnimation();
     void DisableHintAnimation();
 

@@ -56,6 +56,8 @@ public:
     CardBehaviour* GetCardResult(Enums::CardPlayingEnums except, CardBehaviour* cardCompare, CardBehaviour* cardBefore);
     bool CollectCardsToResultHolder();
     bool IsHaveEmptySpace() const;
+    // True when at least one of the seven piles holds no card.
+    bool IsHaveEmptyPile() const;
 
 private:
     void UseAnchors(const TransformContent& set);

@@ -88,10 +88,14 @@ bool PlayingCardsManager::CollectCardsToResultHolder() {
     return false;
 }
 
-bool PlayingCardsManager::IsHaveEmptySpace() const {
-    bool hasEmptyPile = false;
+bool PlayingCardsManager::IsHaveEmptyPile() const {
     for (Enums::CardPlayingEnums holder : kTableauPiles)
-        if (Pile(holder)->empty()) hasEmptyPile = true;
+        if (Pile(holder)->empty()) return true;
+    return false;
+}
+
+bool PlayingCardsManager::IsHaveEmptySpace() const {
+    const bool hasEmptyPile = IsHaveEmptyPile();
 
     // A face-up king above other cards, with a descending run on it, could go to an empty pile.
     bool hasMovableKing = false;

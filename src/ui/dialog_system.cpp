@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/scene_node.h"
+#include "ui/hud_system.h"
 
 namespace {
 // The instance of a dialog, made from its template the first time it is asked for.
@@ -40,6 +41,10 @@ void DialogSystem::ShowDialogThemes() {
 
 void DialogSystem::DoShow(DialogInterface* dialog) {
     if (!dialog) return;
+    // A dialog is never opened over the settings menu (a key can ask for one while the
+    // menu is up): the menu goes, so the dialog is what lies on top.
+    if (HudSystem* hud = HudSystem::Instance(); hud && hud->IsMenuSettingsOpen())
+        hud->menuSettings->SetBool("IsAppear", false);
     StartRoutine(ShowDialog(Ref<DialogInterface>(dialog)));
 }
 

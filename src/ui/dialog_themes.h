@@ -1,7 +1,8 @@
 #pragma once
-// DialogThemes: the theme buttons.
+// DialogThemes: the theme buttons, the one of the theme in use marked.
 
 #include <functional>
+#include <vector>
 
 #include "ui/dialog_interface.h"
 
@@ -9,8 +10,11 @@ class DialogThemes : public DialogInterface {
 public:
     Ref<SceneNode> Content_Default;
     Ref<SceneNode> Content_Candy;
+    // By theme id: the mark shown on the choice of the theme in use.
+    std::vector<Ref<SceneNode>> CurrentThemeMarks;
 
     void Show() override;
     void Close(std::function<void()> onClose) override;
     void ChangeTheme(int id);
+    void ShowCurrentTheme();
 };

@@ -12,7 +12,6 @@
 
 namespace {
 constexpr float kFadeSeconds = 0.4f;
-constexpr float kRestartLockSeconds = 4.0f;
 constexpr float kBarRaisedY = 200.0f;
 constexpr float kBarRestY = 0.0f;
 
@@ -47,6 +46,7 @@ void HudSystem::EnableWin() {
     SetActive(UIBanner, true);
     SetActive(UIWin, true);
     SetActive(UILose, false);
+    SetActive(UICelebration, true);
     if (FadeGroup* group = HudUI.Get()) {
         // The playing display vanishes at once after a win.
         group->Node()->SetActive(false);
@@ -61,6 +61,7 @@ void HudSystem::EnableLose() {
     SetActive(UIBanner, true);
     SetActive(UIWin, false);
     SetActive(UILose, true);
+    SetActive(UICelebration, false);
     // After a loss the playing display stays active and fades out.
     if (FadeGroup* group = HudUI.Get()) Engine::Get().Tweens().FadeGroupAlpha(group, 0.0f, kFadeSeconds);
     if (GamePlay* play = GamePlay::Instance()) play->EnableBlur();
@@ -87,6 +88,11 @@ void SlideBars(const std::vector<Ref<SceneNode>>& bars, float localY) {
     }
 }
 }  // namespace
+
+bool HudSystem::IsMenuSettingsOpen() const {
+    const AnimationController* menu = menuSettings.Get();
+    return menu && menu->GetBool("IsAppear");
+}
 
 void HudSystem::EnableBar() { SlideBars(barMenu, kBarRaisedY); }
 void HudSystem::DisableBar() { SlideBars(barMenu, kBarRestY); }

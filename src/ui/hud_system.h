@@ -8,6 +8,7 @@
 #include "core/singleton.h"
 #include "platform/object.h"
 #include "platform/render/texture.h"
+#include "platform/ui/animation_controller.h"
 #include "platform/ui/fade_group.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/mesh_view.h"
@@ -40,14 +41,21 @@ struct UISpriteContents {
 
 class HudSystem : public Singleton<HudSystem> {
 public:
+    // The banner allows its restart this long after it was shown.
+    static constexpr float kRestartLockSeconds = 4.0f;
+
     std::vector<Ref<TextView>> UITimeDisplay;
     std::vector<Ref<TextView>> UIScoreDisplay;
     std::vector<Ref<TextView>> UIMoveDisplay;
     Ref<SceneNode> UIBanner;
     Ref<SceneNode> UIWin;
     Ref<SceneNode> UILose;
+    // Under the banner: the win's short celebration, switched on with the win banner.
+    Ref<SceneNode> UICelebration;
     Ref<FadeGroup> HudUI;
     std::vector<Ref<SceneNode>> barMenu;
+    // The settings menu's slide, shown while its "IsAppear" is true.
+    Ref<AnimationController> menuSettings;
     UIImageContents imageContents;
     std::vector<UISpriteContents> spriteContents;
     bool IsReadyRestart = false;
@@ -59,6 +67,7 @@ public:
     void EnableLose();
     void ReadyRestart();
     void RestartGame();
+    bool IsMenuSettingsOpen() const;
     void EnableBar();
     void DisableBar();
     void UpdateScore(int param);

@@ -11,11 +11,13 @@
 #include "platform/scene_node.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
+#include "play/save_game_system.h"
 #include "play/undo_system.h"
 #include "services/loading_behaviour.h"
 #include "services/sound_systems.h"
 #include "table/hiden_cards_manager.h"
 #include "ui/dialog_system.h"
+#include "ui/hud_system.h"
 
 namespace {
 constexpr const char* kRestartTitle = "Quorvane";
@@ -48,6 +50,14 @@ void ChooseMode(Enums::ModeGame mode) {
 
 void SetAppear(AnimationController* menu, bool appear) {
     if (menu && menu->GetBool("IsAppear") != appear) menu->SetBool("IsAppear", appear);
+}
+
+// The dialog's own close button where it has one; otherwise the dialog is hidden.
+void CloseDialog(DialogSystem& dialogs, DialogInterface& dialog) {
+    dialog.OnTouchEscape();
+    if (dialogs.CurrentDialog.Get() == &dialog) dialog.Close();
+    if (dialogs.CurrentDialog.Get() == &dialog) dialog.Close(std::function<void()>{});
+    if (dialogs.CurrentDialog.Get() == &dialog) dialog.Hide();
 }
 }  // namespace
 
@@ -83,6 +93,8 @@ const std::function<void()>& TouchEventSystem::CardResetCallback() {
 }
 
 void TouchEventSystem::DoRestartGame() {
+    // A restarted game is given up: the next start deals a new one.
+    if (SaveGameSystem* keeper = SaveGameSystem::Instance()) keeper->Forget();
     if (GamePlay* play = GamePlay::Instance()) play->StopAllRoutines();
     LoadingBehaviour* loading = LoadingBehaviour::Instance();
     if (loading) loading->OnStartLoading = CardResetCallback();
@@ -136,6 +148,19 @@ void TouchEventSystem::TouchDialogOptions() {
 
 void TouchEventSystem::DoShowDialogThemes() {
     if (DialogSystem* dialogs = DialogSystem::Instance()) dialogs->ShowDialogThemes();
+}
+
+bool TouchEventSystem::TouchEscape() {
+    HudSystem* hud = HudSystem::Instance();
+    if (hud && hud->IsMenuSettingsOpen()) {
+        TouchHideMenuSettings(hud->menuSettings.Get());
+        return true;
+    }
+    DialogSystem* dialogs = DialogSystem::Instance();
+    DialogInterface* dialog = dialogs ? dialogs->CurrentDialog.Get() : nullptr;
+    if (!dialog) return false;
+    CloseDialog(*dialogs, *dialog);
+    return true;
 }
 
 void TouchEventSystem::TouchGameEasy() { ChooseMode(Enums::ModeGame::Easy); }

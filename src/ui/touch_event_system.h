@@ -25,6 +25,9 @@ public:
     void EnableSceneNode(SceneNode* node);
     void DisableSceneNode(SceneNode* node);
     void TouchDisableFadeGroup(FadeGroup* group);
+    // The back key (Escape): closes what lies on top, the settings menu, else the open
+    // dialog. False when nothing was open.
+    bool TouchEscape();
 
     // The card-reset callback of the restart, made once for the whole program.
     static const std::function<void()>& CardResetCallback();

@@ -197,4 +197,49 @@ const EndCase kMoveLeftCases[] = {
 INSTANTIATE_TEST_SUITE_P(Tables, MoveStillLeft, ::testing::ValuesIn(kMoveLeftCases),
                          [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
+// A king on the waste with an empty pile for it. The tableau has no move and no king run;
+// the other waste cards can go nowhere. In Easy every waste card comes on top again after
+// a recycle; in Hard only the top card and those a later pass of threes turns last (for
+// seven cards: indices 6, 5 and 2).
+struct WasteKingCase {
+    const char* name;
+    Enums::ModeGame mode;
+    bool emptyPile;
+    const char* waste;  // bottom first
+    bool lost;
+};
+
+void PrintTo(const WasteKingCase& c, std::ostream* os) { *os << c.name; }
+
+class WasteKing : public ArrangedTable, public ::testing::WithParamInterface<WasteKingCase> {};
+
+TEST_P(WasteKing, SavesTheGameOnlyWhenReachableAndAPileIsEmpty) {
+    const WasteKingCase& c = GetParam();
+    TableLayout layout = Layout({"#3C 5H", c.emptyPile ? "" : "#4D 9S", "#8H JD", "#2S 3D", "#TD 8C", "#7H 7C", "#6D 9C"},
+                                {}, "", c.waste);
+    layout.mode = c.mode;
+    table->Arrange(layout);
+    EXPECT_EQ(table->gamePlay->IsCanotMove(), c.lost);
+    table->gamePlay->CheckIsConditionLose();
+    table->Frames(2);
+    EXPECT_EQ(table->State(), c.lost ? Enums::StateGame::GameOver : Enums::StateGame::Playing);
+    EXPECT_EQ(LoseBannerShown(*table), c.lost);
+}
+
+const WasteKingCase kWasteKingCases[] = {
+    {"EasyKingOnTopAndAnEmptyPile", Enums::ModeGame::Easy, true, "2H 6C KS", false},
+    {"EasyKingAtTheBottomAndAnEmptyPile", Enums::ModeGame::Easy, true, "KS 2H 6C QC", false},
+    {"EasyKingOnTopWithoutAnEmptyPile", Enums::ModeGame::Easy, false, "2H 6C KS", true},
+    {"EasyOnlyAKingRunOnTheTableauWouldCount", Enums::ModeGame::Easy, true, "2H 6C QC", true},
+    {"HardKingOnTopAndAnEmptyPile", Enums::ModeGame::Hard, true, "2H 6C QC 6S QS 2D KS", false},
+    {"HardKingAtIndexFiveAndAnEmptyPile", Enums::ModeGame::Hard, true, "2H 6C QC 6S QS KS 2D", false},
+    {"HardKingAtIndexTwoAndAnEmptyPile", Enums::ModeGame::Hard, true, "2H 6C KS 6S QS 4H 2D", false},
+    {"HardKingAtIndexFourIsOutOfReach", Enums::ModeGame::Hard, true, "2H 6C QC 6S KS 4H 2D", true},
+    {"HardKingAtTheBottomIsOutOfReach", Enums::ModeGame::Hard, true, "KS 6C QC 6S QS 4H 2D", true},
+    {"HardKingOnTopWithoutAnEmptyPile", Enums::ModeGame::Hard, false, "2H 6C QC 6S QS 2D KS", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, WasteKing, ::testing::ValuesIn(kWasteKingCases),
+                         [](const ::testing::TestParamInfo<WasteKingCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

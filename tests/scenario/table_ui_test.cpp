@@ -7,6 +7,7 @@
 #include "cards/data_system.h"
 #include "content/assets/game_art.h"
 #include "content/assets/palette.h"
+#include "content/components/restart_gate.h"
 #include "content/scenes/game_session.h"
 #include "core/contains.h"
 #include "platform/audio/audio.h"
@@ -14,6 +15,7 @@
 #include "platform/scene_node.h"
 #include "platform/ui/animation_controller.h"
 #include "platform/ui/fade_group.h"
+#include "platform/ui/image_view.h"
 #include "platform/ui/mesh_view.h"
 #include "platform/ui/text_view.h"
 #include "platform/ui/toggle_view.h"
@@ -140,6 +142,32 @@ TEST_F(TableUiTest, ChoosingCandyInTheThemesDialogRestylesTheWholeTable) {
     EXPECT_EQ(s.Find("Score")->GetComponent<TextView>()->color, content::PaletteFor(1).text);
 }
 
+// The themes dialog marks the theme in use, whichever it is, and follows a change.
+TEST_F(TableUiTest, ThemesDialogMarksTheThemeInUse) {
+    for (const char* stored : {"Default", "Candy"}) {
+        GameSession s({.prepare = [stored](Engine& e) { e.Preferences().SetString("Style", stored); }});
+        ASSERT_TRUE(s.StartDealtGame());
+        const bool candy = std::string(stored) == "Candy";
+        auto marked = [&s](const char* tile) {
+            SceneNode* mark = s.Find(std::string(tile) + "Mark");
+            return mark && mark->ActiveInHierarchy();
+        };
+        s.TapNamed("ThemesButton");
+        s.Seconds(0.4f);
+        EXPECT_EQ(marked("DefaultTheme"), !candy) << stored;
+        EXPECT_EQ(marked("CandyTheme"), candy) << stored;
+
+        // Choose the other theme, open the dialog again: the mark has moved.
+        s.TapNamed(candy ? "DefaultTheme" : "CandyTheme");
+        s.Seconds(0.5f);
+        ASSERT_EQ(GamePlay::Instance()->GameThemes, candy ? Enums::Themes::Default : Enums::Themes::Candy);
+        s.TapNamed("ThemesButton");
+        s.Seconds(0.4f);
+        EXPECT_EQ(marked("DefaultTheme"), candy) << stored;
+        EXPECT_EQ(marked("CandyTheme"), !candy) << stored;
+    }
+}
+
 TEST_F(TableUiTest, HandSwitchInTheOptionsLaysTheTableOutForTheOtherHand) {
     GameSession s;
     ASSERT_TRUE(s.StartDealtGame());
@@ -158,6 +186,16 @@ TEST_F(TableUiTest, HandSwitchInTheOptionsLaysTheTableOutForTheOtherHand) {
     EXPECT_EQ(HidenCardsManager::Instance()->cardsUsingLock.back()->Node()->Position().x,
               HidenCardsManager::Instance()->cardsUsingLock.back()->targetPositionCards.x);
     EXPECT_GT(HidenCardsManager::Instance()->cardsUsingLock.front()->Node()->Position().x, 0.0f);
+    // The piles keep their order: the one-card pile on the left, the seven-card pile on the right.
+    PlayingCardsManager* tableau = PlayingCardsManager::Instance();
+    float lastX = -1e9f;
+    for (int k = 0; k < 7; ++k) {
+        const std::vector<CardBehaviour*>& pile = *tableau->Pile(static_cast<Enums::CardPlayingEnums>(k));
+        ASSERT_EQ(pile.size(), static_cast<size_t>(k + 1));
+        const float x = pile.back()->Node()->Position().x;
+        EXPECT_GT(x, lastX) << "pile " << k + 1;
+        lastX = x;
+    }
 }
 
 TEST_F(TableUiTest, SettingsMenuSlidesUpAndAwayAndItsSwitchesWork) {
@@ -187,19 +225,41 @@ TEST_F(TableUiTest, SettingsMenuSlidesUpAndAwayAndItsSwitchesWork) {
     EXPECT_FALSE(s.Find("MenuSlot")->GetComponent<AnimationController>()->GetBool("IsAppear"));
 }
 
-TEST_F(TableUiTest, BannerRestartIsDimmedAndLockedForFourSeconds) {
+TEST_F(TableUiTest, BannerRestartShowsItsWaitThenLightsUpInTheFrameItWorks) {
     GameSession s;
     ASSERT_TRUE(s.StartDealtGame());
     GamePlay* game = GamePlay::Instance();
     HudSystem::Instance()->EnableWin();
+    const double shownAt = s.engine.Time().time;
     s.Frames(1);
     SceneNode* again = s.Find("NewGameButton");
     ASSERT_TRUE(again->ActiveInHierarchy());
-    EXPECT_LT(again->GetComponent<FadeGroup>()->GetAlpha(), 0.5f);
+    auto* gate = again->GetComponent<content::RestartGate>();
+    ASSERT_NE(gate, nullptr);
+    SceneNode* waiting = gate->waitLook.Get();
+    SceneNode* ready = gate->readyLook.Get();
+    ImageView* line = gate->progress.Get();
+    ASSERT_TRUE(waiting && ready && line);
+    // The wait is shown at full strength: nothing above the button fades it.
+    EXPECT_TRUE(waiting->ActiveInHierarchy());
+    EXPECT_FALSE(ready->ActiveSelf());
+    for (SceneNode* n = again; n; n = n->Parent()) {
+        auto* fade = n->GetComponent<FadeGroup>();
+        EXPECT_TRUE(!fade || fade->GetAlpha() == 1.0f) << n->name;
+    }
+    s.Seconds(2.0f);
+    EXPECT_NEAR(line->fillAmount, 0.5f, 0.03f) << "the line fills as the wait runs out";
     s.TapNode(again);
     EXPECT_EQ(GamePlay::Instance(), game) << "locked";
-    s.Seconds(4.0f);
-    EXPECT_EQ(again->GetComponent<FadeGroup>()->GetAlpha(), 1.0f);
+    EXPECT_FALSE(gate->ShowsReady());
+
+    ASSERT_TRUE(s.RunUntil([] { return HudSystem::Instance()->IsReadyRestart; }, 3));
+    EXPECT_NEAR(s.engine.Time().time - shownAt, 4.0, 1.5 / 60) << "the lock keeps its 4 seconds";
+    EXPECT_TRUE(gate->ShowsReady()) << "the look turns in the frame the restart is allowed";
+    EXPECT_TRUE(ready->ActiveInHierarchy());
+    EXPECT_FALSE(waiting->ActiveSelf());
+    s.Seconds(0.5f);
+    EXPECT_EQ(again->drawScale, 1.0f) << "the pop has ended";
     s.TapNode(again);
     s.Frames(1);
     EXPECT_NE(GamePlay::Instance(), game);
@@ -219,7 +279,7 @@ TEST_F(TableUiTest, SoundfulRunSynthesisesEveryClipAndPlaysThem) {
     s.Seconds(0.5f);
     EXPECT_EQ(sound->MusicPlayer->clip, sound->musicLibrary[Enums::MusicIndex::StartMusic]);
     EXPECT_TRUE(sound->MusicPlayer->IsPlaying());
-    auto& audio = static_cast<HeadlessAudioDevice&>(s.engine.Audio());
+    AudioRecorder& audio = *s.audio;
     const int presses = audio.OneShotCount("Press");
     s.TapNamed("EasyButton");
     EXPECT_EQ(audio.OneShotCount("Press"), presses + 1);

@@ -1,4 +1,4 @@
-// Sounds and music through the headless audio device: one-shots, music changes with their
+// Sounds and music through the audio recorder: one-shots, music changes with their
 // 0.4-second fades, and the sound and music switches.
 
 #include <memory>
@@ -27,6 +27,7 @@ class SoundSystemsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Contains::ResetRunState();
+        recorder = &InstallAudioRecorder(engine);
         Engine::BuildScope scope(engine);
         SceneNode* node = SceneNode::Create("SoundSystems");
         sound = node->AddComponent<SoundSystems>();
@@ -41,7 +42,8 @@ protected:
         for (int i = 0; i < frames; ++i) engine.Step(kFrame);
     }
 
-    HeadlessAudioDevice& Device() { return static_cast<HeadlessAudioDevice&>(engine.Audio()); }
+    AudioRecorder& Device() { return *recorder; }
+    AudioRecorder* recorder = nullptr;
     SoundSource& Music() { return *sound->MusicPlayer; }
     SoundSource& Effects() { return *sound->SoundPlayer; }
 
@@ -125,7 +127,7 @@ TEST_F(SoundSystemsTest, SoundsAreOneShotsThatOverlapWithoutTouchingThePlayer) {
     // One-shots never replace the player's own clip, so nothing playing is interrupted.
     EXPECT_EQ(Effects().clip, nullptr);
     for (const auto& call : Device().calls)
-        if (call.kind == HeadlessAudioDevice::Call::Kind::OneShot) {
+        if (call.kind == AudioRecorder::Call::Kind::OneShot) {
             EXPECT_EQ(call.source, Effects().Slot());
         }
 }

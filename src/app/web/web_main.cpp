@@ -15,18 +15,11 @@
 #include "backends/web/web_page.h"
 #include "content/assets/game_art.h"
 #include "content/game_content.h"
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
 namespace {
-
-// No Web Audio: every request is heard and nothing kept.
-class NoAudio final : public AudioDevice {
-public:
-    void SourceChanged(const SoundSource&) override {}
-    void PlayOneShot(const SoundSource&, const SoundClip&, float) override {}
-    void SourceDestroyed(const SoundSource&) override {}
-};
 
 // The page's own script (web/page/boot.js) shows these.
 EM_JS(void, quorvane_page_failed, (const char* reason), { window.quorvanePage.failed(UTF8ToString(reason)); });
@@ -79,7 +72,7 @@ int main() {
     if (WebAudioDevice::Available())
         engine.SetAudio(std::make_unique<WebAudioDevice>());
     else
-        engine.SetAudio(std::make_unique<NoAudio>());
+        engine.SetAudio(std::make_unique<SilentAudioDevice>());
 
     const uint64_t deal = ChooseDeal();
     engine.Rng().Seed(deal);

@@ -19,15 +19,35 @@ long FramesIn(float seconds, float dt) {
 }
 }  // namespace
 
+HeadlessBackend::HeadlessBackend(Engine& engine)
+    : engine_(engine), loop_(std::make_unique<FrameLoop>(engine, static_cast<LoopHost&>(*this), kFrameTime)), loopFrame_(kFrameTime) {}
+HeadlessBackend::~HeadlessBackend() = default;
+
 void HeadlessBackend::SetScreenSize(int width, int height) { engine_.SetScreenSize(width, height); }
 
+void HeadlessBackend::Pass(float dt) {
+    // A new frame time starts a new loop: its pacer's first step is exactly one frame.
+    if (dt != loopFrame_) {
+        loop_ = std::make_unique<FrameLoop>(engine_, static_cast<LoopHost&>(*this), dt);
+        loopFrame_ = dt;
+        passed_ = false;
+    }
+    // Sums of float frame times are exact in a double for any test's length, so the
+    // pacer measures dt itself.
+    if (passed_) clock_ += dt;
+    passed_ = true;
+    loop_->RunOnce();
+}
+
+const LoopStats& HeadlessBackend::Stats() const { return loop_->Stats(); }
+
 void HeadlessBackend::RunFrames(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) engine_.Step(dt);
+    for (int i = 0; i < frames; ++i) Pass(dt);
 }
 
 void HeadlessBackend::RunSeconds(float seconds, float dt) {
     const long frames = FramesIn(seconds, dt);
-    for (long i = 0; i < frames; ++i) engine_.Step(dt);
+    for (long i = 0; i < frames; ++i) Pass(dt);
 }
 
 bool HeadlessBackend::RunUntil(const std::function<bool()>& condition, float maxSeconds, float dt) {
@@ -35,7 +55,7 @@ bool HeadlessBackend::RunUntil(const std::function<bool()>& condition, float max
     const long frames = FramesIn(maxSeconds, dt);
     for (long i = 0; i < frames; ++i) {
         if (condition()) return true;
-        engine_.Step(dt);
+        Pass(dt);
     }
     return condition();
 }

@@ -2,22 +2,29 @@
 // HeadlessBackend: drives an engine without a window or a sound card. Tests, benchmarks
 // and the screenshot option step frames with a fixed frame time, push pointer gestures
 // and look at the frame through the software rasteriser.
+//
+// Every frame is a pass of the shared FrameLoop, the one the desktop runs, on a fake
+// clock that moves one frame time per pass: the pacer measures exactly the frame time,
+// so each pass is one Engine::Step of it and a test stays repeatable.
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "backends/common/frame_loop.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/image.h"
 #include "platform/vec3.h"
 
 class Engine;
 
-class HeadlessBackend {
+class HeadlessBackend final : private LoopHost {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
     // The engine stays the caller's; the backend only drives it.
-    explicit HeadlessBackend(Engine& engine) : engine_(engine) {}
+    explicit HeadlessBackend(Engine& engine);
+    ~HeadlessBackend() override;
 
     void SetScreenSize(int width, int height);
 
@@ -28,6 +35,9 @@ public:
     // Steps until the condition holds, checking before every frame; false when it still
     // does not hold after maxSeconds.
     bool RunUntil(const std::function<bool()>& condition, float maxSeconds, float dt = kFrameTime);
+    // The counts of the loop of the current frame time: passes, steps, and how it would
+    // have waited after each.
+    const LoopStats& Stats() const;
 
     // ---- pointer gestures, in screen pixels; one frame after each event
     void Tap(const Vec3& screenPixels);
@@ -46,9 +56,25 @@ public:
     // The draw list of the last Render (its clear colour is the frame's background).
     DrawList& LastDrawList() { return list_; }
 
-    Engine& GetEngine() { return engine_; }
-
 private:
+    // One pass of the loop, dt after the last.
+    void Pass(float dt);
+
+    // ---- LoopHost: the fake clock
+    double Now() override { return clock_; }
+    // Gestures hand their events to the engine's input before the pass.
+    bool PumpEvents() override { return true; }
+    // Nothing to present; Render draws on demand.
+    bool DrawFrame() override { return false; }
+    // The clock moves at the start of each pass instead: the caller's next frame is the
+    // event that ends any wait.
+    void WaitForEvent(double) override {}
+    void Sleep(double) override {}
+
     Engine& engine_;
+    std::unique_ptr<FrameLoop> loop_;
+    float loopFrame_;  // the frame time the loop was made for
+    double clock_ = 0;
+    bool passed_ = false;  // a pass has run (the clock moves before every later one)
     DrawList list_;
 };

@@ -1,15 +1,17 @@
 #include "backends/sdl/desktop_run.h"
 
+#include "backends/sdl/window_identity.h"
+
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "backends/sdl/desktop_loop.h"
+#include "backends/common/frame_loop.h"
 #include "backends/sdl/mixer_audio_device.h"
 #include "backends/sdl/sdl_desktop.h"
-#include "backends/sdl/silent_audio_device.h"
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -49,6 +51,7 @@ private:
 
 int RunDesktop(Engine& engine, const DesktopOptions& options) {
     SDL_SetHint(SDL_HINT_APP_NAME, "Quorvane");
+    SetWindowClassName(options.window.className);
     // Mouse events must not come again as touches: the pointer would see each press twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // A card game need not keep the screen awake: the screen saver may run.
@@ -86,7 +89,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     }
     desktop->onScreenResized = [](Engine& e) { OnScreenResized(e); };
 
-    DesktopLoop loop(engine, *desktop, desktop->Window().RefreshSeconds());
+    FrameLoop loop(engine, *desktop, desktop->Window().RefreshSeconds());
     while (loop.RunOnce())
         if (options.afterPass && !options.afterPass(loop, *desktop)) break;
 

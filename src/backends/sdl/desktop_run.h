@@ -10,7 +10,7 @@
 #include "content/game_content.h"
 
 class Engine;
-class DesktopLoop;
+class FrameLoop;
 class SdlDesktop;
 
 struct DesktopOptions {
@@ -18,7 +18,7 @@ struct DesktopOptions {
     GameContentOptions content;
     bool mute = false;  // no sound card at all
     // Called after every pass of the loop; false ends the run (measurements use it).
-    std::function<bool(DesktopLoop&, SdlDesktop&)> afterPass;
+    std::function<bool(FrameLoop&, SdlDesktop&)> afterPass;
 };
 
 // Exit code: 0 when the window was closed, 1 when there is no display or no window (the

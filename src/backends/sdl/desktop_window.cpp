@@ -1,5 +1,7 @@
 #include "backends/sdl/desktop_window.h"
 
+#include "backends/sdl/window_identity.h"
+
 #include <SDL.h>
 
 #include <cstring>
@@ -31,6 +33,7 @@ SDL_Window* MakeWindow(const WindowOptions& options) {
     SDL_Window* window = SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                           options.height, flags);
     if (window) SDL_SetWindowMinimumSize(window, 240, 240);
+    if (window && options.icon) SetWindowIcon(window, *options.icon);
     return window;
 }
 }  // namespace

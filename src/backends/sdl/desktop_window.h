@@ -8,6 +8,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct Image;
 
 struct WindowOptions {
     int width = 1280;   // window coordinates
@@ -15,6 +16,8 @@ struct WindowOptions {
     bool fullscreen = false;
     bool softwareRenderer = false;  // else accelerated when there is one
     bool hidden = false;            // tests and measurements
+    const Image* icon = nullptr;    // the window's icon; null: the desktop's default
+    std::string className;          // the desktop entry's name, for grouping; empty: SDL's
 };
 
 struct WindowSizes {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "backends/sdl/backdrop_blur.h"
-#include "backends/sdl/frame_change.h"
+#include "backends/common/frame_change.h"
 #include "backends/sdl/quad_clipper.h"
 #include "backends/sdl/texture_cache.h"
 

@@ -1,7 +1,5 @@
 #include "backends/sdl/keyboard_commands.h"
 
-#include <functional>
-
 #include "platform/engine.h"
 #include "ui/dialog_system.h"
 #include "ui/touch_event_system.h"
@@ -38,15 +36,6 @@ KeyCommand CommandForKey(SDL_Keycode key, Uint16 modifiers) {
 }
 
 namespace {
-// Escape is the dialog's own close button where it has one; otherwise the dialog is hidden.
-void CloseDialog(DialogSystem& dialogs) {
-    DialogInterface* dialog = dialogs.CurrentDialog.Get();
-    dialog->OnTouchEscape();
-    if (dialogs.CurrentDialog.Get() == dialog) dialog->Close();
-    if (dialogs.CurrentDialog.Get() == dialog) dialog->Close(std::function<void()>{});
-    if (dialogs.CurrentDialog.Get() == dialog) dialog->Hide();
-}
-
 void RunOnButtons(TouchEventSystem& buttons, KeyCommand command) {
     switch (command) {
         case KeyCommand::Undo: buttons.TouchUndo(); break;
@@ -61,13 +50,14 @@ void RunOnButtons(TouchEventSystem& buttons, KeyCommand command) {
 }  // namespace
 
 bool RunGameCommand(KeyCommand command) {
+    if (command == KeyCommand::CloseDialog) {
+        TouchEventSystem* buttons = TouchEventSystem::Instance();
+        bool closed = false;
+        if (buttons) Engine::Guard("Escape", [buttons, &closed] { closed = buttons->TouchEscape(); });
+        return closed;
+    }
     DialogSystem* dialogs = DialogSystem::Instance();
     const bool dialogOpen = dialogs && dialogs->CurrentDialog.Get();
-    if (command == KeyCommand::CloseDialog) {
-        if (!dialogOpen) return false;
-        Engine::Guard("Escape", [dialogs] { CloseDialog(*dialogs); });
-        return true;
-    }
     switch (command) {
         case KeyCommand::Undo:
         case KeyCommand::Hint:

@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "backends/sdl/silent_audio_device.h"
+#include "platform/audio/audio.h"
 #include "platform/log.h"
 
 namespace {

@@ -80,7 +80,6 @@ void SdlDesktop::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_HIDDEN: pointer_.Cancel(engine_.Input()); break;
         default: break;
     }
-    engine_.RequestRedraw();
 }
 
 bool SdlDesktop::HandleKey(const SDL_KeyboardEvent& event) {
@@ -91,7 +90,7 @@ bool SdlDesktop::HandleKey(const SDL_KeyboardEvent& event) {
         case KeyCommand::Quit: return false;
         case KeyCommand::ToggleFullscreen: window_->ToggleFullscreen(); return true;
         default:
-            if (RunGameCommand(command)) engine_.RequestRedraw();
+            RunGameCommand(command);
             return true;
     }
 }

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "backends/sdl/desktop_loop.h"
+#include "backends/common/frame_loop.h"
 #include "backends/sdl/desktop_window.h"
-#include "backends/sdl/frame_change.h"
+#include "backends/common/frame_change.h"
 #include "backends/sdl/frame_renderer.h"
 #include "backends/sdl/pointer_events.h"
 #include "platform/render/draw_list.h"

@@ -36,7 +36,7 @@ void WebLoop::SetHidden(bool hidden) {
     // Back: whatever time passed unseen, the next step is one frame.
     timedRest_ = false;
     allowance_ = frameSeconds_;
-    engine_.RequestRedraw();
+    host_.Invalidate();
     Request();
 }
 
@@ -63,12 +63,10 @@ void WebLoop::OnFrame() {
     stats_.stepSeconds += stats_.lastStepSeconds;
     stats_.maxStepSeconds = std::max(stats_.maxStepSeconds, stats_.lastStepSeconds);
 
-    stats_.lastDrawSeconds = 0;
-    if (engine_.NeedsRedraw()) {
-        if (host_.DrawFrame()) ++stats_.framesDrawn;
-        stats_.lastDrawSeconds = host_.Now() - stepped;
-        stats_.drawSeconds += stats_.lastDrawSeconds;
-    }
+    // The host compares the frame with the one on screen and draws only a changed one.
+    if (host_.DrawFrame()) ++stats_.framesDrawn;
+    stats_.lastDrawSeconds = host_.Now() - stepped;
+    stats_.drawSeconds += stats_.lastDrawSeconds;
 
     const double next = engine_.NextWorkIn();
     if (next == 0) {

@@ -25,7 +25,8 @@ public:
     virtual void WakeAfter(double seconds) = 0;     // one timer: OnTimer
     virtual void CancelWake() = 0;
     virtual void DeliverInput() = 0;                // held input to the engine
-    virtual bool DrawFrame() = 0;                   // true when it drew
+    virtual bool DrawFrame() = 0;                   // true when it drew (the frame changed)
+    virtual void Invalidate() = 0;                  // the next frame is drawn whole, changed or not
 };
 
 struct WebLoopStats {

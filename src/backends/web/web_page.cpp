@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
+#include "backends/common/frame_change.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -95,21 +95,6 @@ EM_BOOL OnAnimationFrame(double, void* data) {
 
 void OnTimer(void* data) { Page(data)->Loop().OnTimer(); }
 
-// Whether two lists draw the same picture: a step that moved nothing (a routine waiting a
-// frame, a timer that changed nothing on screen) draws nothing.
-bool SameFrame(const DrawList& a, const DrawList& b) {
-    if (!(a.clearColor == b.clearColor) || a.vertices.size() != b.vertices.size() ||
-        a.indices != b.indices || a.commands.size() != b.commands.size())
-        return false;
-    for (size_t i = 0; i < a.commands.size(); ++i) {
-        const DrawCommand &x = a.commands[i], &y = b.commands[i];
-        if (x.kind != y.kind || x.texture != y.texture || x.firstIndex != y.firstIndex ||
-            x.indexCount != y.indexCount || x.blurStrength != y.blurStrength)
-            return false;
-    }
-    return a.vertices.empty() ||
-           std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(DrawVertex)) == 0;
-}
 }  // namespace
 
 std::unique_ptr<WebPage> WebPage::Open(Engine& engine, const WebPageOptions& options, std::string& error) {
@@ -215,10 +200,7 @@ bool WebPage::Key(const std::string& key, bool command) {
     if (!onKey) return false;
     bool used = false;
     Engine::Guard("key", [&] { used = onKey(key, command); });
-    if (used) {
-        engine_.RequestRedraw();
-        loop_.Wake();
-    }
+    if (used) loop_.Wake();
     return used;
 }
 
@@ -244,7 +226,6 @@ void WebPage::RefreshSize() {
     engine_.SetScreenSize(width, height);
     if (onScreenResized) Engine::Guard("screen resize", [this] { onScreenResized(engine_); });
     forceDraw_ = true;
-    engine_.RequestRedraw();
     loop_.Wake();
 }
 
@@ -278,7 +259,6 @@ void WebPage::OnContextRestored() {
     lost_ = false;
     ++restores_;
     forceDraw_ = true;
-    engine_.RequestRedraw();
     loop_.Wake();
 }
 
@@ -288,7 +268,7 @@ bool WebPage::DrawFrame() {
     BuildDrawList(engine_, list_);
     lastBuildSeconds_ = Now() - start;
     const bool texturesChanged = renderer_.NeedsUploads(list_, engine_.Textures());
-    if (!forceDraw_ && !texturesChanged && SameFrame(list_, drawn_)) return false;
+    if (!forceDraw_ && !texturesChanged && FrameChange::Same(list_, drawn_)) return false;
     renderer_.Draw(list_, engine_.Textures(), backingWidth_, backingHeight_);
     forceDraw_ = false;
     // Kept in memory it reuses: a frame that changed nothing allocates nothing.

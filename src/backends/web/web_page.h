@@ -59,6 +59,7 @@ public:
     void CancelWake() override;
     void DeliverInput() override;
     bool DrawFrame() override;
+    void Invalidate() override { forceDraw_ = true; }
 
     // ---- the page's events (public for the C callbacks)
     void RefreshSize();

@@ -19,7 +19,7 @@ std::string IconEntryName(const CardTheme& theme, IconKind kind) { return theme.
 std::vector<NamedImage> DrawThemeArt(const CardTheme& theme, const ArtSizes& sizes) {
     const int w = sizes.cardWidth, h = sizes.cardHeight;
     std::vector<NamedImage> out;
-    out.reserve(52 + 4 + std::size(kAllIcons));
+    out.reserve(52 + 5 + std::size(kAllIcons));
     for (int suit = 1; suit <= 4; ++suit) {
         for (int rank = 1; rank <= 13; ++rank) out.push_back({FaceName(theme, suit, rank), DrawCardFace(suit, rank, w, h, theme)});
     }
@@ -27,6 +27,7 @@ std::vector<NamedImage> DrawThemeArt(const CardTheme& theme, const ArtSizes& siz
     out.push_back({PlaceName(theme, "foundation"), DrawFoundationPlace(theme, w, h)});
     out.push_back({PlaceName(theme, "tableau"), DrawTableauPlace(theme, w, h)});
     out.push_back({PlaceName(theme, "stock"), DrawStockPlace(theme, w, h)});
+    out.push_back({PlaceName(theme, "waste"), DrawWastePlace(theme, w, h)});
     for (IconKind kind : kAllIcons) out.push_back({IconEntryName(theme, kind), DrawIcon(kind, theme, sizes.iconSize)});
     return out;
 }

@@ -115,6 +115,7 @@ Batch DrawBatch(const ArtSizes& s, bool loadingOnly) {
         images.push_back({PlaceSpriteName("foundation", theme), art::DrawFoundationPlace(look, w, h, 0)});
         images.push_back({PlaceSpriteName("tableau", theme), art::DrawTableauPlace(look, w, h)});
         images.push_back({PlaceSpriteName("stock", theme), art::DrawStockPlace(look, w, h)});
+        images.push_back({PlaceSpriteName("waste", theme), art::DrawWastePlace(look, w, h)});
         images.push_back({GlowSpriteName(theme), art::DrawCardGlow(look, w, h, w * 0.12f).image});
         const float iconScale = std::min(s.pointScale, kMaxIconScale);
         const int iconPx = std::clamp(static_cast<int>(std::lround(kIconPoints * iconScale)), 16, 512);
@@ -239,7 +240,6 @@ void Apply(Engine& engine, Batch& batch, bool loadingOnly, bool consume) {
         // The full set holds the loading screen's pieces too: their first pages are spare.
         for (uint32_t id : t.loadingPages) registry.Update(id, Image(1, 1));
     }
-    engine.RequestRedraw();
 }
 
 // ---- worker

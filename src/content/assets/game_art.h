@@ -40,7 +40,7 @@ std::string ThemeName(int theme);  // "default", "candy"
 std::string FaceSpriteName(int theme, int suit, int rank);
 std::string BackSpriteName(int theme);
 std::string IconSpriteName(const char* iconName, int theme);
-std::string PlaceSpriteName(const char* place, int theme);  // "foundation", "tableau", "stock"
+std::string PlaceSpriteName(const char* place, int theme);  // "foundation", "tableau", "stock", "waste"
 std::string GlowSpriteName(int theme);
 std::string BackgroundSpriteName(bool portrait, int theme);
 

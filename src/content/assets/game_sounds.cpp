@@ -26,6 +26,7 @@ State& Sounds() {
 void Name(GameSounds& s) {
     s.draw.name = "Draw";
     s.press.name = "Press";
+    s.sparkle.name = "Celebration";
     s.start.name = "StartMusic";
     s.background[0].name = "Background_I";
     s.background[1].name = "Background_II";
@@ -60,6 +61,7 @@ const GameSounds& FinishSounds() {
         // The clip objects stay where they are: a sound manager may already point at them.
         Keep(s.sounds.draw, std::move(c.draw));
         Keep(s.sounds.press, std::move(c.press));
+        Keep(s.sounds.sparkle, std::move(c.sparkle));
         Keep(s.sounds.start, std::move(c.start));
         for (int i = 0; i < 3; ++i) Keep(s.sounds.background[i], std::move(c.backgrounds[static_cast<size_t>(i)]));
         Keep(s.sounds.win, std::move(c.win));

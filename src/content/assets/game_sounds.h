@@ -11,6 +11,7 @@ namespace content {
 struct GameSounds {
     SoundClip draw;
     SoundClip press;
+    SoundClip sparkle;  // the win's confetti
     SoundClip start;
     SoundClip background[3];
     SoundClip win;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "content/art/canvas.h"
@@ -144,14 +145,33 @@ Image DrawShape(Piece piece, int theme, float k, int pad, int w, int h) {
     return image;
 }
 
-// The rows kept of a picture: `end` at the top and at the bottom, and the two rows next
-// to them, between which the stretched middle runs.
+// The largest difference of a channel between two rows of a picture.
+int RowDifference(const Image& image, int a, int b) {
+    int worst = 0;
+    const uint8_t* rowA = image.At(0, a);
+    const uint8_t* rowB = image.At(0, b);
+    for (size_t i = 0; i < static_cast<size_t>(image.width) * 4; ++i) worst = std::max(worst, std::abs(rowA[i] - rowB[i]));
+    return worst;
+}
+
+// The rows kept of a picture: `end` at the top and at the bottom, and between them the
+// middle's gradient, sampled at evenly spaced rows. A renderer that copies whole texels
+// (SDL's software one) shows each kept row as a step, so they are close enough that a
+// step never changes a channel by more than one level; two rows alone would show the
+// top colour down to the bottom end and a dark band there.
 Image KeepEndRows(const Image& whole, int end) {
-    Image out(whole.width, 2 * end + 2);
+    const int first = end, last = whole.height - 1 - end;
+    const int middle = std::clamp(RowDifference(whole, first, last) + 1, 2, last - first + 1);
+    Image out(whole.width, 2 * end + middle);
     const size_t rowBytes = static_cast<size_t>(whole.width) * 4;
-    for (int y = 0; y < out.height; ++y) {
-        const int from = y <= end ? y : whole.height - (out.height - y);
-        std::copy_n(whole.At(0, from), rowBytes, out.At(0, y));
+    auto copyRow = [&](int from, int to) { std::copy_n(whole.At(0, from), rowBytes, out.At(0, to)); };
+    for (int y = 0; y < end; ++y) {
+        copyRow(y, y);
+        copyRow(whole.height - end + y, end + middle + y);
+    }
+    for (int i = 0; i < middle; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(middle - 1);
+        copyRow(first + static_cast<int>(std::lround(t * static_cast<float>(last - first))), end + i);
     }
     return out;
 }
@@ -169,7 +189,7 @@ PiecePicture DrawPiece(Piece piece, int theme, float pointScale) {
 
     // A stretching piece is alike along its middle once past its rounded corner, the reach
     // of the shadow's blur (and its drop) and a little room: each end keeps that much. Down
-    // the middle only the fill's gradient changes, evenly, so the middle rows can go too.
+    // the middle only the fill's gradient changes, evenly, so a few of its rows stand for all.
     const Look look = LookOf(piece, PaletteFor(theme), theme);
     const float cornerRadius = std::min(look.radius * m.k, std::min(m.w, m.h) * 0.5f);
     const float blur = look.shadow > 0 && m.pad > 0 ? std::min(look.shadow * m.k, m.pad * 0.6f) : 0.0f;

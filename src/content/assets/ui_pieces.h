@@ -41,7 +41,9 @@ struct PieceSize {
 
 // A piece's picture. A stretching piece is stored only a little bigger than its rounded
 // corners: its ends keep `slice` columns each (and `sliceRows` rows at the top and at the
-// bottom, out of the `fullHeight` it stands for); the middle between them stretches.
+// bottom, out of the `fullHeight` it stands for); the middle between them stretches. A
+// panel's middle keeps its gradient in a few evenly spaced rows, close enough that a
+// renderer copying whole texels shows no step.
 struct PiecePicture {
     Image image;
     int slice = 0;

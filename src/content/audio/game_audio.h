@@ -8,6 +8,7 @@
 struct GameAudioClips {
     SoundClip draw;
     SoundClip press;
+    SoundClip sparkle;
     SoundClip start;
     std::array<SoundClip, 3> backgrounds;  // moods 1, 2 and 3
     SoundClip win;

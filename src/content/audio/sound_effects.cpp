@@ -75,6 +75,31 @@ std::vector<float> MixPressSound() {
     return mix;
 }
 
+std::vector<float> MixSparkleSound() {
+    std::vector<float> mix = Silence(0.9);
+    // A rising major arpeggio high up (E6, G#6, B6, E7, G#7), each ping a sine with a
+    // quieter octave, struck softly and left to ring out.
+    struct Ping {
+        double at, hz;
+        float level;
+    };
+    const Ping pings[] = {{0.00, 1318.5, 1.0f}, {0.07, 1661.2, 0.9f}, {0.14, 1975.5, 0.85f},
+                          {0.22, 2637.0, 0.7f}, {0.31, 3322.4, 0.55f}};
+    for (const Ping& ping : pings) {
+        const size_t start = static_cast<size_t>(ping.at * synth::kSampleRate);
+        synth::TableOscillator tone(synth::Waveform::Sine, ping.hz);
+        synth::TableOscillator octave(synth::Waveform::Sine, ping.hz * 2.0);
+        for (size_t i = start; i < mix.size(); ++i) {
+            const double t = static_cast<double>(i - start) / synth::kSampleRate;
+            mix[i] += ping.level * Strike(t, 0.003, 0.16) * (tone.Next() + 0.25f * octave.Next());
+        }
+    }
+    Finish(mix, kSparkleSoundPeak);
+    return mix;
+}
+
 SoundClip SynthDrawSound() { return MonoClip("sound-draw", MixDrawSound()); }
 
 SoundClip SynthPressSound() { return MonoClip("sound-press", MixPressSound()); }
+
+SoundClip SynthSparkleSound() { return MonoClip("sound-sparkle", MixSparkleSound()); }

@@ -20,6 +20,12 @@ void ModeChoicePanel::OnUpdate() {
     GameManager* game = GameManager::Instance();
     if (!play || !play->IsStarted() || !game || game->ModeGame == Enums::ModeGame::None) return;
     closing_ = true;
+    // A resumed game never asks for its mode: the panel goes at once, without its fade.
+    if (play->IsResumedGame) {
+        Node()->SetActive(false);
+        play->DisableBlur();
+        return;
+    }
     auto* group = Node()->GetComponent<FadeGroup>();
     TouchEventSystem* touch = TouchEventSystem::Instance();
     if (touch && group) {

@@ -9,7 +9,6 @@ namespace content {
 void FitScreen(Engine& engine) {
     FitCameras(engine);
     RefreshArtForScreen(engine);
-    engine.RequestRedraw();
 }
 
 void ScreenFit::OnEnable() {

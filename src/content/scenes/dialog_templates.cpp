@@ -139,9 +139,29 @@ SceneNode* BuildOptions(SceneNode* parent) {
     return f.root;
 }
 
+constexpr TextStyle kInUse{15, TextAlign::Center, true};
+constexpr float kTileY = -20;
+constexpr float kMarkRing = 6;  // points of ring around the tile in use
+
+// The mark of the theme in use: a ring in the primary colour around its tile, drawn
+// behind it, and "In use" under it.
+SceneNode* CurrentThemeMark(DialogFrame& f, const char* name, float x) {
+    SceneNode* mark = MakeNode(std::string(name) + "Mark", f.window, {x, kTileY, 0});
+    const Vec3 tile = PieceViewSize(Piece::ThemeTile);
+    // The Candy tile is the palest: tinted, it keeps the primary colour's brightness.
+    ImageView* ring = AddImage(mark, ArtSprite(PieceSpriteName(Piece::ThemeTile, 1)),
+                               tile + Vec3(2 * kMarkRing, 2 * kMarkRing, 0), PaletteFor(0).primary);
+    ThemedColors(ring->Node(), PaletteFor(0).primary, PaletteFor(1).primary);
+    const float below = -SizeOf(Piece::ThemeTile).height * 0.5f - kMarkRing - 12;
+    AddText(mark, "InUse", "In use", {0, below, 0}, kInUse, PaletteFor(0).primary, PaletteFor(1).primary);
+    mark->SetActive(false);
+    return mark;
+}
+
 // A theme's tile: its back and a face, fanned like a little pile.
 void ThemeTile(DialogFrame& f, Ref<DialogThemes> self, int theme, const char* name, const char* caption, float x) {
-    ButtonParts tile = MakeButton(f.window, name, Piece::ThemeTile, {x, -20, 0}, [self, theme] {
+    self->CurrentThemeMarks.emplace_back(CurrentThemeMark(f, name, x));
+    ButtonParts tile = MakeButton(f.window, name, Piece::ThemeTile, {x, kTileY, 0}, [self, theme] {
         if (DialogThemes* d = self.Get()) d->ChangeTheme(theme);
     });
     const Vec3 cardSize{72, 100.8f, 0};

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "content/assets/game_art.h"
+#include "content/assets/game_sounds.h"
 #include "content/assets/palette.h"
 #include "content/components/hud_button.h"
 #include "content/components/mode_choice_panel.h"
 #include "content/components/restart_gate.h"
 #include "content/components/screen_anchor.h"
 #include "content/components/theme_look.h"
+#include "content/components/win_celebration.h"
 #include "content/scenes/animations.h"
 #include "content/scenes/dialog_templates.h"
 #include "content/scenes/scene_names.h"
@@ -145,6 +147,7 @@ void BuildBottomBand(SceneNode* playing, HudSystem* hud) {
     StretchOverScreen(dismiss);
     AnimationController* menu = nullptr;
     BuildSettingsMenu(playing, hud, dismiss, menu);
+    if (hud) hud->menuSettings = menu;
     Ref<AnimationController> menuRef = menu;
     dismiss->GetComponent<HudButton>()->onClick = [menuRef] {
         if (TouchEventSystem* t = Touch()) t->TouchHideMenuSettings(menuRef.Get());
@@ -223,9 +226,61 @@ void BuildModePanel(SceneNode* hudRoot) {
     }
 }
 
+// The banner's restart: a quiet plate with a line that fills while the restart is locked,
+// then the bright main button (RestartGate switches them).
+void BuildNewGameButton(SceneNode* banner, Ref<WinCelebration> celebration) {
+    constexpr TextStyle caption{20, TextAlign::Center, true};
+    constexpr float kLineWidth = 112, kLineHeight = 4, kLineY = -14;
+    SceneNode* again = MakeNode("NewGameButton", banner, {0, -96, 0});
+    auto* button = again->AddComponent<HudButton>();
+    const PieceSize& plate = SizeOf(Piece::WidePrimary);
+    button->size = {plate.width, plate.height, 0};
+    button->onClick = [celebration] {
+        if (WinCelebration* c = celebration.Get()) c->Skip();
+        if (HudSystem* h = HudSystem::Instance()) h->RestartGame();
+    };
+
+    SceneNode* waiting = MakeNode("Waiting", again);
+    AddPiece(waiting, Piece::WideButton)->size = PieceViewSize(Piece::WidePrimary);
+    const UiPalette d = PaletteFor(0), c = PaletteFor(1);
+    AddText(waiting, "Caption", "New game", {0, 4, 0}, caption, d.secondaryText, c.secondaryText);
+    SceneNode* track = MakeNode("ProgressTrack", waiting, {0, kLineY, 0});
+    AddImage(track, nullptr, {kLineWidth, kLineHeight, 0}, d.trackOff);
+    ThemedColors(track, d.trackOff, c.trackOff);
+    SceneNode* line = MakeNode("Progress", waiting, {0, kLineY, 0});
+    ImageView* fill = AddImage(line, nullptr, {kLineWidth, kLineHeight, 0}, d.primary);
+    ThemedColors(line, d.primary, c.primary);
+    fill->fillAmount = 0;
+
+    SceneNode* ready = MakeNode("Ready", again);
+    AddPiece(ready, Piece::WidePrimary);
+    AddText(ready, "Caption", "New game", {}, caption, d.primaryText, c.primaryText);
+
+    auto* gate = again->AddComponent<RestartGate>();
+    gate->waitLook = waiting;
+    gate->progress = fill;
+    gate->readyLook = ready;
+}
+
+// Over the veil, under the banner's panel; a tap anywhere on the banner skips it.
+WinCelebration* BuildCelebration(SceneNode* banner, SceneNode* veil) {
+    SceneNode* node = MakeNode("Celebration", banner);
+    node->SetActive(false);  // before its component: it plays each time it is switched on
+    auto* celebration = node->AddComponent<WinCelebration>();
+    celebration->sparkle = &FinishSounds().sparkle;
+    const PieceSize& panel = SizeOf(Piece::BannerPanel);
+    celebration->hiddenBehind = {panel.width * 0.5f, panel.height * 0.5f, 0};
+    celebration->Build();
+    Ref<WinCelebration> ref = celebration;
+    veil->GetComponent<HudButton>()->onClick = [ref] {
+        if (WinCelebration* c = ref.Get()) c->Skip();
+    };
+    return celebration;
+}
+
 void BuildBanner(SceneNode* hudRoot, HudSystem* hud) {
     SceneNode* banner = MakeNode("Banner", hudRoot);
-    Veil(banner);
+    WinCelebration* celebration = BuildCelebration(banner, Veil(banner));
     SceneNode* panels[2] = {MakeNode("PanelDefault", banner), MakeNode("PanelCandy", banner)};
     for (int theme = 0; theme < 2; ++theme) AddPieceOfTheme(panels[theme], Piece::BannerPanel, theme);
     auto* init = banner->AddComponent<HudInit>();
@@ -244,18 +299,14 @@ void BuildBanner(SceneNode* hudRoot, HudSystem* hud) {
     TextView* moves = AddText(banner, "Moves", "Moves: 0", {0, 2, 0}, stat, Text(0), Text(1));
     TextView* time = AddText(banner, "Time", "Time: 00:00", {0, -24, 0}, stat, Text(0), Text(1));
 
-    ButtonParts again = MakeButton(banner, "NewGameButton", Piece::WidePrimary, {0, -96, 0}, [] {
-        if (HudSystem* h = HudSystem::Instance()) h->RestartGame();
-    });
-    AddCaption(again, "New game", {}, {20, TextAlign::Center, true}, ButtonTone::Primary);
-    again.node->AddComponent<FadeGroup>();
-    again.node->AddComponent<RestartGate>();
+    BuildNewGameButton(banner, celebration);
 
     banner->SetActive(false);
     if (!hud) return;
     hud->UIBanner = banner;
     hud->UIWin = win;
     hud->UILose = lose;
+    hud->UICelebration = celebration->Node();
     hud->UIScoreDisplay.emplace_back(score);
     hud->UIMoveDisplay.emplace_back(moves);
     hud->UITimeDisplay.emplace_back(time);

@@ -22,6 +22,7 @@
 #include "platform/ui/image_view.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
+#include "play/save_game_system.h"
 #include "play/hint_cards_manager.h"
 #include "play/time_system.h"
 #include "play/undo_system.h"
@@ -117,6 +118,7 @@ void BuildPlayingScreen(Engine& engine) {
     Manager<UndoSystem>(managers, "UndoSystem");
     auto* hint = Manager<HintCardsManager>(managers, "HintCardsManager");
     Manager<TimeSystem>(managers, "TimeSystem");
+    Manager<SaveGameSystem>(managers, "SaveGameSystem");
     auto* hud = Manager<HudSystem>(managers, "HudSystem");
     Manager<TouchEventSystem>(managers, "TouchEventSystem");
     Manager<MutilResolution>(managers, "MutilResolution");

@@ -41,8 +41,9 @@ PilePlaces LayoutPlaces(bool portrait, bool rightHanded) {
         p.stock = {-kLandscapeSideX, kLandscapeRowY, 0};
         p.waste = {-kLandscapeSideX, kLandscapeWasteY, 0};
     }
+    // The hand moves the stock, the waste and the foundations to its side; the tableau
+    // keeps its order from the one-card pile on the left.
     if (rightHanded) {
-        for (Vec3& v : p.tableau) v.x = -v.x;
         for (Vec3& v : p.foundations) v.x = -v.x;
         p.stock.x = -p.stock.x;
         p.waste.x = -p.waste.x;

@@ -21,7 +21,9 @@ struct PilePlaces {
     Vec3 waste;
 };
 
-// The right-handed layouts are the mirror images (x -> -x) of the left-handed ones.
+// The right-handed layouts mirror (x -> -x) the stock, the waste and the foundations of
+// the left-handed ones; the seven tableau piles stay in their places, first to seventh
+// from left to right, in both hands.
 PilePlaces LayoutPlaces(bool portrait, bool rightHanded);
 
 // An axis-aligned rectangle of the table, world units.

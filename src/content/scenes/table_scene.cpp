@@ -29,7 +29,6 @@ namespace {
 const Vec3 kCardSize{kCardWidth, kCardHeight, 0};
 // The stock's button also covers its fanned top cards.
 const Vec3 kStockButtonSize{kCardWidth + 0.3f, kCardHeight + 0.15f, 0};
-constexpr float kWastePlaceAlpha = 0.55f;
 
 struct Layout {
     SceneNode* root = nullptr;
@@ -39,9 +38,9 @@ struct Layout {
     AnimationController* hint = nullptr;
 };
 
-SceneNode* Place(const char* name, SceneNode* parent, const Vec3& at, const char* picture, float alpha = 1.0f) {
+SceneNode* Place(const char* name, SceneNode* parent, const Vec3& at, const char* picture) {
     SceneNode* node = MakeNode(name, parent, at);
-    AddImage(node, ArtSprite(PlaceSpriteName(picture, 0)), kCardSize, Color(1, 1, 1, alpha));
+    AddImage(node, ArtSprite(PlaceSpriteName(picture, 0)), kCardSize);
     return node;
 }
 
@@ -75,8 +74,8 @@ Layout BuildLayout(int index, SceneNode* table, HudSystem* hud) {
     SceneNode* stockMark = Place("StockPlace", l.root, places.stock, "stock");
     stockMark->GetComponent<ImageView>()->sprite = ArtSprite(PlaceSpriteName("stock", theme));
     if (hud) hud->imageContents.ResetCards.emplace_back(stockMark->GetComponent<ImageView>());
-    SceneNode* wasteMark = Place("WastePlace", l.root, places.waste, "tableau", kWastePlaceAlpha);
-    ThemedSprites(wasteMark, ArtSprite(PlaceSpriteName("tableau", 0)), ArtSprite(PlaceSpriteName("tableau", 1)));
+    SceneNode* wasteMark = Place("WastePlace", l.root, places.waste, "waste");
+    ThemedSprites(wasteMark, ArtSprite(PlaceSpriteName("waste", 0)), ArtSprite(PlaceSpriteName("waste", 1)));
 
     // The hint's glow lies under the stock's cards, so it shows as a halo around them.
     SceneNode* glow = MakeNode("StockGlow", l.root, places.stock);

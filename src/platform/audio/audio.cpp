@@ -55,21 +55,28 @@ void SoundSource::OnDestroy() {
     if (Engine::Exists()) Engine::Get().Audio().SourceDestroyed(*this);
 }
 
-void HeadlessAudioDevice::SourceChanged(const SoundSource& s) {
+void AudioRecorder::SourceChanged(const SoundSource& s) {
     calls.push_back({Call::Kind::Changed, s.Slot(), s.clip ? s.clip->name : std::string(), s.Volume(), s.Mute(),
                      s.IsPlaying(), s.loop});
 }
 
-void HeadlessAudioDevice::PlayOneShot(const SoundSource& s, const SoundClip& clip, float volumeScale) {
+void AudioRecorder::PlayOneShot(const SoundSource& s, const SoundClip& clip, float volumeScale) {
     calls.push_back({Call::Kind::OneShot, s.Slot(), clip.name, s.Volume() * volumeScale, s.Mute(), true, false});
 }
 
-void HeadlessAudioDevice::SourceDestroyed(const SoundSource& s) {
+void AudioRecorder::SourceDestroyed(const SoundSource& s) {
     calls.push_back({Call::Kind::Destroyed, s.Slot(), {}, 0, false, false, false});
 }
 
-int HeadlessAudioDevice::OneShotCount(const std::string& clipName) const {
+int AudioRecorder::OneShotCount(const std::string& clipName) const {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const Call& c) {
         return c.kind == Call::Kind::OneShot && (clipName.empty() || c.clip == clipName);
     }));
+}
+
+AudioRecorder& InstallAudioRecorder(Engine& engine) {
+    auto recorder = std::make_unique<AudioRecorder>();
+    AudioRecorder& installed = *recorder;
+    engine.SetAudio(std::move(recorder));
+    return installed;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Audio: clips of samples, sources that play them, and the device behind the sources.
-// The desktop backend plays through SDL2_mixer; the headless device records what it was
-// asked, so tests can check volumes, fades and one-shots.
+// The engine starts with a silent device; the desktop backend plays through SDL2_mixer;
+// tests install an AudioRecorder, which keeps what it was asked, to check volumes, fades
+// and one-shots.
 
 #include <cstdint>
 #include <memory>
@@ -61,8 +62,17 @@ private:
     bool playing_ = false;
 };
 
-// Records every request; plays nothing.
-class HeadlessAudioDevice final : public AudioDevice {
+// The engine's own device (no sound card, --mute, or a run after the card closed): hears
+// every request and keeps nothing, so a long session piles nothing up.
+class SilentAudioDevice final : public AudioDevice {
+public:
+    void SourceChanged(const SoundSource&) override {}
+    void PlayOneShot(const SoundSource&, const SoundClip&, float) override {}
+    void SourceDestroyed(const SoundSource&) override {}
+};
+
+// Records every request and plays nothing; a test asks for it with Engine::SetAudio.
+class AudioRecorder final : public AudioDevice {
 public:
     struct Call {
         enum class Kind { Changed, OneShot, Destroyed } kind;
@@ -80,3 +90,8 @@ public:
     std::vector<Call> calls;
     int OneShotCount(const std::string& clipName = {}) const;
 };
+
+class Engine;
+// Makes a recorder the engine's audio device and returns it (it lives as long as it is the
+// engine's device).
+AudioRecorder& InstallAudioRecorder(Engine& engine);

@@ -176,4 +176,42 @@ TEST_F(HeadlessBackendTest, ScreenshotToAnUnwritablePlaceFailsWithAWarning) {
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "/nonexistent/folder/frame.png"));
 }
 
+// The frames of a test are passes of the loop the desktop runs, on a clock that moves one
+// frame time per pass: each pass steps exactly that frame time, once.
+TEST_F(HeadlessBackendTest, EveryFrameIsOnePassAndOneStepOfTheSharedLoop) {
+    struct Case {
+        int frames;
+        float dt;
+    };
+    const Case cases[] = {{600, HeadlessBackend::kFrameTime}, {250, 0.001f}, {3, 0.5f}};
+    for (const Case& c : cases) {
+        const double before = engine.Time().time;
+        const uint64_t frame = engine.Time().frameCount;
+        backend.RunFrames(c.frames, c.dt);
+        EXPECT_EQ(engine.Time().frameCount - frame, static_cast<uint64_t>(c.frames)) << c.dt;
+        EXPECT_EQ(engine.Time().deltaTime, c.dt) << c.dt;  // not measured around, exactly
+        EXPECT_NEAR(engine.Time().time - before, c.frames * static_cast<double>(c.dt), 1e-9) << c.dt;
+        EXPECT_EQ(backend.Stats().passes, static_cast<uint64_t>(c.frames)) << c.dt;
+        EXPECT_EQ(backend.Stats().steps, static_cast<uint64_t>(c.frames)) << c.dt;
+    }
+}
+
+// What the loop would have done after each pass follows the engine's next work, as it does
+// on the desktop: a frame while something moves, the timer's wait, or a wait for input.
+TEST_F(HeadlessBackendTest, TheLoopPlansItsWaitsFromTheEnginesNextWork) {
+    backend.RunFrames(2);
+    EXPECT_EQ(backend.Stats().eventWaits, 2u);  // nothing due at all
+
+    SceneNode* node = SceneNode::Create("mover");
+    engine.Tweens().Move(node, Vec3(5, 0, 0), 0.5f);
+    backend.RunFrames(10);
+    EXPECT_EQ(backend.Stats().frameWaits, 10u);
+
+    Recorder* timed = AddRecorder(Vec3::Zero());
+    timed->Invoke("later", 10.0f, [] {});
+    backend.RunSeconds(1.0f);  // the flight has landed; the call is due in nine seconds
+    EXPECT_GT(backend.Stats().timedWaits, 0u);
+    EXPECT_EQ(backend.Stats().eventWaits, 2u);
+}
+
 }  // namespace

@@ -58,7 +58,7 @@ TEST(CommandLine, HelpListsEveryOptionAndTheKeys) {
     // Each option on one line of its own, with its description beside it.
     for (const std::string option : {"--help", "--version", "--seed", "--size", "--fullscreen", "--mute", "--theme",
                                      "--hand", "--screenshot", "--moment", "--software-renderer", "--verbose",
-                                     "--measure", "--measure-seconds"}) {
+                                     "--measure", "--measure-seconds", "--write-icons"}) {
         int found = 0;
         for (const std::string& line : lines) {
             const size_t at = line.find(option);
@@ -130,6 +130,8 @@ TEST(CommandLine, BadArgumentsAreRefusedWithAMessage) {
         {{"--screenshot", "a.png", "--moment", "won"}, "--moment"},
         {{"--screenshot", "a.png", "--measure", "idle"}, "--measure"},
         {{"--measure", "everything"}, "--measure"},
+        {{"--screenshot", "a.png", "--write-icons", "icons"}, "--write-icons"},
+        {{"--write-icons", "icons", "--measure", "startup"}, "--measure"},
         {{"--measure", "idle", "--measure-seconds", "0"}, "--measure-seconds"},
         {{"--no-such-option"}, "--no-such-option"},
     };

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "backends/sdl/sdl_desktop.h"
-#include "backends/sdl/silent_audio_device.h"
+#include "platform/audio/audio.h"
 #include "cards/card_behaviour.h"
 #include "content/game_content.h"
 #include "core/contains.h"
@@ -30,6 +30,7 @@
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
 #include "ui/dialog_system.h"
+#include "ui/hud_system.h"
 
 namespace {
 
@@ -134,6 +135,17 @@ protected:
         Push(e);
         Frame();
     }
+    // A finger of a touch screen, at window pixels (SDL reports fractions of the window).
+    void Touch(Uint32 type, const Vec3& at) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = 1;
+        e.tfinger.x = at.x / static_cast<float>(engine->ScreenWidth());
+        e.tfinger.y = at.y / static_cast<float>(engine->ScreenHeight());
+        Push(e);
+        Frame();
+    }
     void Click(const Vec3& at) {
         Mouse(SDL_MOUSEBUTTONDOWN, at);
         Mouse(SDL_MOUSEBUTTONUP, at);
@@ -147,6 +159,14 @@ protected:
     }
     // Where a world position is drawn, in window coordinates (the offscreen window's pixels).
     Vec3 Pixel(const Vec3& world) const { return engine->WorldCamera().WorldToScreen(world); }
+    // Where a node of the HUD is drawn.
+    Vec3 HudPixel(const std::string& name) const {
+        SceneNode* node = engine->Find(name);
+        EXPECT_NE(node, nullptr) << name;
+        return node ? engine->ScreenCamera().WorldToScreen(node->Position()) : Vec3{};
+    }
+    static bool MenuOpen() { return HudSystem::Instance()->IsMenuSettingsOpen(); }
+    static DialogInterface* OpenDialog() { return DialogSystem::Instance()->CurrentDialog.Get(); }
 
     static size_t TableauSize(int k) { return PlayingCardsManager::Instance()->Pile(TableauPile(k))->size(); }
     static size_t FoundationCards() {
@@ -245,6 +265,52 @@ TEST_F(GameThroughSdlTest, NAsksToRestartTheDialogHoldsOffGameKeysAndEscapeClose
     EXPECT_EQ(stock->cardsUsingLock.size(), 23u);
 }
 
+TEST_F(GameThroughSdlTest, EscapeClosesTheSettingsMenuAndThenNothingElse) {
+    Start(5);
+    Click(HudPixel("MenuButton"));
+    ASSERT_TRUE(MenuOpen());
+    ASSERT_TRUE(engine->Find("SettingsMenu")->ActiveSelf());
+    Key(SDLK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(MenuOpen());
+    EXPECT_FALSE(engine->Find("SettingsMenu")->ActiveSelf()) << "slid away";
+    EXPECT_EQ(OpenDialog(), nullptr);
+    EXPECT_EQ(GameManager::Instance()->stateGame, Enums::StateGame::Playing);
+    // Nothing is left to close: the same game goes on under a second Escape.
+    Key(SDLK_ESCAPE);
+    Settle();
+    EXPECT_EQ(OpenDialog(), nullptr);
+    EXPECT_EQ(GameManager::Instance()->stateGame, Enums::StateGame::Playing);
+}
+
+TEST_F(GameThroughSdlTest, ADialogAskedForOverTheMenuComesOnTopAndEscapeClosesIt) {
+    Start(5);
+    Click(HudPixel("MenuButton"));
+    ASSERT_TRUE(MenuOpen());
+    Key(SDLK_n);  // the restart's question
+    Settle();
+    ASSERT_NE(OpenDialog(), nullptr);
+    EXPECT_FALSE(MenuOpen()) << "the dialog does not open over the menu";
+    Key(SDLK_ESCAPE);
+    Settle();
+    EXPECT_EQ(OpenDialog(), nullptr);
+    EXPECT_FALSE(MenuOpen());
+    EXPECT_EQ(GameManager::Instance()->stateGame, Enums::StateGame::Playing);
+}
+
+TEST_F(GameThroughSdlTest, AClickOnTheTableBesideTheOpenMenuClosesItAndTouchesNoCard) {
+    Start(5);
+    Click(HudPixel("MenuButton"));
+    ASSERT_TRUE(MenuOpen());
+    HidenCardsManager* stock = HidenCardsManager::Instance();
+    Click(Pixel(stock->TransformCardsHidden.Get()->Position()));
+    EXPECT_FALSE(MenuOpen());
+    EXPECT_EQ(stock->cardsUsingLock.size(), 24u) << "the click closed the menu and did not turn the stock";
+    // The next click reaches the table.
+    Click(Pixel(stock->TransformCardsHidden.Get()->Position()));
+    EXPECT_EQ(stock->cardsUsingLock.size(), 23u);
+}
+
 TEST_F(GameThroughSdlTest, AClickOnACardThatCanMoveMovesIt) {
     const Move move = StartWithAMove();
     if (!move.card) return;
@@ -265,6 +331,57 @@ TEST_F(GameThroughSdlTest, DraggingACardOntoAPileThatTakesItMovesIt) {
     EXPECT_EQ(TableauSize(move.from), from - 1);
     EXPECT_EQ(TableauSize(move.toTableau), to + 1);
     EXPECT_TRUE(PlayingCardsManager::Instance()->IsExistsThisCard(move.card, TableauPile(move.toTableau)));
+}
+
+// Pressed a little off the card's centre, as a finger takes hold of a card.
+const Vec3 kGrip{9, 14, 0};
+
+Vec3 Rounded(const Vec3& v) { return Vec3(std::round(v.x), std::round(v.y), 0); }
+
+TEST_F(GameThroughSdlTest, AFlickInOneMovementDropsTheCardWhereThePointerLetsGo) {
+    const Move move = StartWithAMove([](const Move& m) { return m.toTableau >= 0; });
+    if (!move.card) return;
+    const size_t from = TableauSize(move.from), to = TableauSize(move.toTableau);
+    const Vec3 target = PlayingCardsManager::Instance()->GetLastPositionInHolder(TableauPile(move.toTableau));
+    Mouse(SDL_MOUSEBUTTONDOWN, Pixel(move.card->Node()->Position()) + kGrip);
+    Mouse(SDL_MOUSEMOTION, Pixel(target) + kGrip);  // one movement the whole way
+    Mouse(SDL_MOUSEBUTTONUP, Pixel(target) + kGrip);
+    Settle();
+    EXPECT_EQ(TableauSize(move.from), from - 1);
+    EXPECT_EQ(TableauSize(move.toTableau), to + 1);
+    EXPECT_TRUE(PlayingCardsManager::Instance()->IsExistsThisCard(move.card, TableauPile(move.toTableau)));
+}
+
+TEST_F(GameThroughSdlTest, AFingerFlickOntoAPileLandsThere) {
+    const Move move = StartWithAMove([](const Move& m) { return m.toTableau >= 0; });
+    if (!move.card) return;
+    const size_t to = TableauSize(move.toTableau);
+    const Vec3 target = PlayingCardsManager::Instance()->GetLastPositionInHolder(TableauPile(move.toTableau));
+    Touch(SDL_FINGERDOWN, Pixel(move.card->Node()->Position()) + kGrip);
+    Touch(SDL_FINGERMOTION, Pixel(target) + kGrip);
+    Touch(SDL_FINGERUP, Pixel(target) + kGrip);
+    Settle();
+    EXPECT_EQ(TableauSize(move.toTableau), to + 1);
+    EXPECT_TRUE(PlayingCardsManager::Instance()->IsExistsThisCard(move.card, TableauPile(move.toTableau)));
+}
+
+TEST_F(GameThroughSdlTest, ASlowDragKeepsThePointWhereTheCardWasTaken) {
+    const Move move = StartWithAMove();
+    if (!move.card) return;
+    const Vec3 press = Rounded(Pixel(move.card->Node()->Position()) + kGrip);
+    const Vec3 grip = press - Pixel(move.card->Node()->Position());
+    Mouse(SDL_MOUSEBUTTONDOWN, press);
+    // Ten steps of ten pixels: the first stays within the drag threshold.
+    for (int i = 1; i <= 10; ++i) {
+        const Vec3 at = press + Vec3(6.0f * i, 8.0f * i, 0);
+        Mouse(SDL_MOUSEMOTION, at);
+        if (i == 1) continue;
+        const Vec3 held = Pixel(move.card->Node()->Position()) + grip;
+        EXPECT_NEAR(held.x, at.x, 1.0f) << "step " << i;
+        EXPECT_NEAR(held.y, at.y, 1.0f) << "step " << i;
+    }
+    Mouse(SDL_MOUSEBUTTONUP, press + Vec3(60, 80, 0));
+    Settle();
 }
 
 TEST_F(GameThroughSdlTest, ADragThatEndsNowhereLeavesTheCardWhereItWas) {

@@ -10,7 +10,7 @@ TEST(ArtSet, BothThemesPackIntoOneAtlasUnderDistinctNames) {
     std::vector<NamedImage> all = DrawThemeArt(MakeDefaultTheme(), {70, 98, 48});
     const std::vector<NamedImage> candy = DrawThemeArt(MakeCandyTheme(), {70, 98, 48});
     all.insert(all.end(), candy.begin(), candy.end());
-    ASSERT_EQ(all.size(), 2u * (52 + 4 + std::size(kAllIcons)));
+    ASSERT_EQ(all.size(), 2u * (52 + 5 + std::size(kAllIcons)));
     std::set<std::string> names;
     for (const NamedImage& n : all) {
         EXPECT_TRUE(names.insert(n.name).second) << n.name;
@@ -24,6 +24,7 @@ TEST(ArtSet, BothThemesPackIntoOneAtlasUnderDistinctNames) {
         EXPECT_EQ(king->h, 98);
         ASSERT_NE(atlas.Find(BackName(theme)), nullptr);
         ASSERT_NE(atlas.Find(PlaceName(theme, "stock")), nullptr);
+        ASSERT_NE(atlas.Find(PlaceName(theme, "waste")), nullptr);
         const AtlasEntry* undo = atlas.Find(IconEntryName(theme, IconKind::Undo));
         ASSERT_NE(undo, nullptr);
         EXPECT_EQ(undo->w, 48);

@@ -48,6 +48,8 @@ int DrawBand(Image& sheet, int top, const CardTheme& theme, int w, int h) {
     sheet.Blit(DrawTableauPlace(theme, w, h), x, y);
     x += w + kGap;
     sheet.Blit(DrawStockPlace(theme, w, h), x, y);
+    x += w + kGap;
+    sheet.Blit(DrawWastePlace(theme, w, h), x, y);
     x += w + 2 * kGap;
     const PaddedImage glow = DrawCardGlow(theme, w, h, w * 0.08f);
     sheet.Blit(glow.image, x - glow.padding, y - glow.padding);

@@ -46,3 +46,39 @@ TEST(ArtPileMarks, BadSizesGiveEmptyImages) {
     // An unknown suit falls back to the plain ace mark.
     EXPECT_EQ(DrawFoundationPlace(theme, 70, 98, 9).pixels, DrawFoundationPlace(theme, 70, 98).pixels);
 }
+
+// In portrait the waste sits in the row of the foundations: it must not pass for one.
+TEST(ArtPileMarks, TheWastePlaceIsADashedOutlineWithoutFillUnlikeAFoundation) {
+    for (const CardTheme& theme : {MakeDefaultTheme(), MakeCandyTheme()}) {
+        for (int w : {140, 70}) {
+            SCOPED_TRACE(theme.name + " " + std::to_string(w));
+            const int h = w * 7 / 5;
+            const Image waste = DrawWastePlace(theme, w, h);
+            const Image foundation = DrawFoundationPlace(theme, w, h);
+            const Image tableau = DrawTableauPlace(theme, w, h);
+            ASSERT_EQ(waste.width, w);
+            ASSERT_EQ(waste.height, h);
+            EXPECT_EQ(Alpha(waste, 0, 0), 0);  // rounded corner
+            // The outline along the top edge is broken into dashes: it comes and goes.
+            int on = 0, off = 0, changes = 0;
+            bool wasOn = false;
+            for (int x = w / 5; x < w * 4 / 5; ++x) {
+                const bool isOn = Alpha(waste, x, 1) > 60;
+                (isOn ? on : off) += 1;
+                if (x > w / 5 && isOn != wasOn) ++changes;
+                wasOn = isOn;
+            }
+            EXPECT_GT(on, 0);
+            EXPECT_GT(off, 0);
+            EXPECT_GE(changes, 4);
+            for (int x = w / 5; x < w * 4 / 5; ++x) EXPECT_GT(Alpha(foundation, x, 1), 60) << "solid at " << x;
+            // No fill between the outline and the mark, where the other places have one.
+            EXPECT_EQ(Alpha(waste, w / 2, h / 8), 0);
+            EXPECT_GT(Alpha(foundation, w / 2, h / 8), 0);
+            // A mark of its own in the middle.
+            EXPECT_GT(MiddleDifference(waste, foundation), 8);
+            EXPECT_GT(MiddleDifference(waste, tableau), 8);
+        }
+    }
+    EXPECT_TRUE(DrawWastePlace(MakeDefaultTheme(), 0, 10).Empty());
+}

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,19 +18,32 @@ int Pixels(float points, float pad, float scale) {
     return static_cast<int>(std::lround(points * scale)) + 2 * static_cast<int>(std::lround(pad * scale));
 }
 
-// The stored picture stretched back to the whole piece's size the way the renderer does:
-// ends as they are, middle columns repeated, middle rows blended evenly.
-int WorstDifferenceStretched(const content::PiecePicture& picture, const Image& whole) {
+// How a renderer reads the stretched middle: blending neighbouring texels (a graphics
+// card, the rasteriser) or taking the nearest whole texel (SDL's software renderer).
+enum class Sampling { Blend, WholeTexels };
+
+// The stored picture stretched back to the whole piece's size the way the draw list lays
+// it out: ends as they are, middle columns repeated, and the middle rows spread so that the
+// centre of the first kept row meets the top end and the centre of the last the bottom end.
+int WorstDifferenceStretched(const content::PiecePicture& picture, const Image& whole, Sampling sampling) {
     const Image& image = picture.image;
     const int rows = picture.sliceRows;
+    const int middleRows = image.height - 2 * rows;
     int worst = 0;
     for (int y = 0; y < whole.height; ++y) {
         int rowA = y, rowB = y;
         float t = 0;
         if (rows > 0 && y >= rows && y < whole.height - rows) {
-            rowA = rows;
-            rowB = rows + 1;
-            t = static_cast<float>(y - rows) / static_cast<float>(whole.height - 2 * rows - 1);
+            const float along = (y + 0.5f - rows) / static_cast<float>(whole.height - 2 * rows);
+            const float texel = rows + 0.5f + along * static_cast<float>(middleRows - 1);
+            if (sampling == Sampling::WholeTexels) {
+                rowA = rowB = std::clamp(static_cast<int>(texel), rows, rows + middleRows - 1);
+            } else {
+                const float below = std::max(texel - 0.5f, static_cast<float>(rows));
+                rowA = std::min(static_cast<int>(below), rows + middleRows - 1);
+                rowB = std::min(rowA + 1, rows + middleRows - 1);
+                t = below - static_cast<float>(rowA);
+            }
         } else if (rows > 0 && y >= whole.height - rows) {
             rowA = rowB = image.height - (whole.height - y);
         }
@@ -65,11 +79,12 @@ TEST(UiPieces, StretchingPiecesAreStoredSmallAndStretchBackToTheWholePiece) {
                 EXPECT_LT(picture.image.width, whole.width / 2);
                 if (picture.sliceRows > 0) {
                     EXPECT_EQ(picture.fullHeight, whole.height);
-                    EXPECT_EQ(picture.image.height, 2 * picture.sliceRows + 2);
+                    EXPECT_GE(picture.image.height, 2 * picture.sliceRows + 2);
                 } else {
                     EXPECT_EQ(picture.image.height, whole.height);
                 }
-                EXPECT_LE(WorstDifferenceStretched(picture, whole), 2);
+                EXPECT_LE(WorstDifferenceStretched(picture, whole, Sampling::Blend), 2);
+                EXPECT_LE(WorstDifferenceStretched(picture, whole, Sampling::WholeTexels), 2);
             }
         }
     }
@@ -79,7 +94,10 @@ TEST(UiPieces, PanelsLoseTheirMiddleRowsToo) {
     for (Piece piece : {Piece::DialogPanel, Piece::OptionsPanel, Piece::ThemesPanel, Piece::LoadingPanel}) {
         const content::PiecePicture picture = content::DrawPiece(piece, 0, 1.667f);
         EXPECT_GT(picture.sliceRows, 0) << content::SizeOf(piece).name;
-        EXPECT_LT(picture.image.height, picture.fullHeight / 2) << content::SizeOf(piece).name;
+        // The middle keeps only the rows its gradient needs, a few of those it stands for.
+        const int keptMiddle = picture.image.height - 2 * picture.sliceRows;
+        const int wholeMiddle = picture.fullHeight - 2 * picture.sliceRows;
+        EXPECT_LT(keptMiddle * 4, wholeMiddle) << content::SizeOf(piece).name;
     }
 }
 

@@ -30,6 +30,7 @@ struct ClipCase {
 const ClipCase kClips[] = {
     {"Draw", SynthDrawSound, MixDrawSound, Kind::Effect, 0.06, 0.12},
     {"Press", SynthPressSound, MixPressSound, Kind::Effect, 0.03, 0.06},
+    {"Sparkle", SynthSparkleSound, MixSparkleSound, Kind::Effect, 0.8, 1.0},
     {"Start", SynthStartMusic, [] { return synth::MixTune(synth::StartTune()); }, Kind::Music, 4.0, 6.0},
     {"BackgroundOne", [] { return SynthBackgroundMusic(1); }, [] { return synth::MixTune(synth::BackgroundTune(1)); },
      Kind::Loop, 20.0, 40.0},
@@ -212,6 +213,7 @@ TEST(GameClips, TheBundleHoldsEveryClipInItsPlace) {
     const GameAudioClips all = SynthGameAudio();
     EXPECT_TRUE(all.draw.samples == RenderedByLabel("Draw").samples);
     EXPECT_TRUE(all.press.samples == RenderedByLabel("Press").samples);
+    EXPECT_TRUE(all.sparkle.samples == RenderedByLabel("Sparkle").samples);
     EXPECT_TRUE(all.start.samples == RenderedByLabel("Start").samples);
     EXPECT_TRUE(all.backgrounds[0].samples == RenderedByLabel("BackgroundOne").samples);
     EXPECT_TRUE(all.backgrounds[1].samples == RenderedByLabel("BackgroundTwo").samples);

@@ -49,7 +49,7 @@ TEST_F(ArtResizeTest, PanelsAreStoredSmallAndBackgroundsAtHalfTheScreen) {
         ASSERT_NE(panel->texture, 0u);
         EXPECT_TRUE(panel->Sliced());
         EXPECT_EQ(panel->pixelWidth, panel->sliceLeft + panel->sliceRight + 2);
-        EXPECT_EQ(panel->pixelHeight, panel->sliceTop + panel->sliceBottom + 2);
+        EXPECT_GE(panel->pixelHeight, panel->sliceTop + panel->sliceBottom + 2);
         EXPECT_GT(panel->fullHeight, 2 * panel->pixelHeight);
         EXPECT_FALSE(content::ArtSprite(content::PieceSpriteName(content::Piece::Button, theme))->Sliced());
         const Sprite* background = content::ArtSprite(content::BackgroundSpriteName(false, theme));

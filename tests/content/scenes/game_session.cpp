@@ -2,6 +2,7 @@
 
 #include "content/game_content.h"
 #include "core/contains.h"
+#include "platform/audio/audio.h"
 #include "platform/camera.h"
 #include "platform/scene_node.h"
 #include "play/game_manager.h"
@@ -9,6 +10,7 @@
 GameSession::GameSession(const SessionOptions& options) {
     Contains::ResetRunState();
     Log::SetPrintLevel(LogLevel::Error);
+    audio = &InstallAudioRecorder(engine);
     backend.SetScreenSize(options.width, options.height);
     if (options.prepare) options.prepare(engine);
     GameContentOptions content;

@@ -17,6 +17,7 @@
 
 class SceneNode;
 class GameManager;
+class AudioRecorder;
 
 struct SessionOptions {
     int width = 1280;
@@ -33,6 +34,7 @@ public:
 
     Engine engine;
     HeadlessBackend backend{engine};
+    AudioRecorder* audio = nullptr;  // the engine's device: what the game asked to play
 
     void Frames(int n) { backend.RunFrames(n); }
     void Seconds(float s) { backend.RunSeconds(s); }

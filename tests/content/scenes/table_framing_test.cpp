@@ -121,11 +121,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, TableFramingTest, ::testing::ValuesIn(kScreens
                              return n;
                          });
 
-TEST(TableLayoutTest, RightHandedLayoutsMirrorTheLeftHandedOnes) {
+TEST(TableLayoutTest, RightHandedLayoutsMirrorStockWasteAndFoundationsButKeepThePileOrder) {
     for (bool portrait : {false, true}) {
         const PilePlaces left = LayoutPlaces(portrait, false);
         const PilePlaces right = LayoutPlaces(portrait, true);
-        for (int k = 0; k < 7; ++k) EXPECT_EQ(right.tableau[k], Vec3(-left.tableau[k].x, left.tableau[k].y, 0));
+        for (int k = 0; k < 7; ++k) EXPECT_EQ(right.tableau[k], left.tableau[k]);
+        // The one-card pile is on the left, the seven-card pile on the right.
+        for (int k = 1; k < 7; ++k) EXPECT_GT(right.tableau[k].x, right.tableau[k - 1].x);
+        EXPECT_GT(right.stock.x, 0.0f);
+        EXPECT_LT(left.stock.x, 0.0f);
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(right.foundations[k], Vec3(-left.foundations[k].x, left.foundations[k].y, 0));
         EXPECT_EQ(right.stock, Vec3(-left.stock.x, left.stock.y, 0));

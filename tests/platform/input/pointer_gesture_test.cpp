@@ -100,7 +100,9 @@ TEST_F(PointerGestureTest, HandlersReadThePointerStateOfTheirOwnEvent) {
     Frame();
     ASSERT_THAT(journal, ElementsAre("Card.Down", "Card.BeginDrag", "Card.Drag", "Card.Drag", "Card.EndDrag",
                                      "Card.Click"));
-    EXPECT_THAT(card->pointerDuringCalls, ElementsAre(center, a, a, b, b, b));
+    // The drag begins where the press began; the move that crossed the threshold is the
+    // first drag.
+    EXPECT_THAT(card->pointerDuringCalls, ElementsAre(center, center, a, b, b, b));
     // Dragging lasts through the click that follows the drag, so a click handler can tell
     // a tap from the end of a drag; the pointer is up from the release on.
     EXPECT_THAT(card->draggingDuringCalls, ElementsAre(false, true, true, true, true, true));
@@ -108,6 +110,17 @@ TEST_F(PointerGestureTest, HandlersReadThePointerStateOfTheirOwnEvent) {
     EXPECT_FALSE(input().IsDragging());
     EXPECT_FALSE(input().IsPointerDown());
     EXPECT_EQ(input().PointerScreenPosition(), b);
+}
+
+TEST_F(PointerGestureTest, AFlickInOneMovementBeginsAtThePressAndDragsToItsEnd) {
+    const Vec3 far = center + Vec3(154, -20);
+    input().PointerDown(center);
+    input().PointerMove(far);
+    input().PointerUp(far);
+    Frame();
+    ASSERT_EQ(journal, kDrag);
+    EXPECT_THAT(card->pointerDuringCalls, ElementsAre(center, center, far, far, far));
+    EXPECT_EQ(input().PointerScreenPosition(), far);
 }
 
 TEST_F(PointerGestureTest, ATapReportsNoDragInItsClick) {

@@ -342,9 +342,12 @@ TEST_F(MovesTest, TheDraggedCardFollowsThePointerWithItsGrabOffsetAtDepthZero) {
     layout.tableau[0] = "9H";
     Lay(layout);
     CardBehaviour* nine = Card("9H");
+    // The point where the card was pressed stays under the pointer, from the first move on.
     const Vec3 grab = table->GrabPoint(nine);
-    const Vec3 offset = nine->Node()->Position() - (grab + Vec3(0.3f, -0.3f, 0));
+    const Vec3 offset = nine->Node()->Position() - grab;
     PickUp(nine);
+    EXPECT_NEAR(nine->Node()->Position().x, grab.x + 0.3f + offset.x, 0.03f);
+    EXPECT_NEAR(nine->Node()->Position().y, grab.y - 0.3f + offset.y, 0.03f);
     const Vec3 pointer{1.0f, -2.0f, 0};
     MoveTo(pointer);
     const Vec3 at = nine->Node()->Position();

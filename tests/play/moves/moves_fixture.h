@@ -90,8 +90,8 @@ protected:
         engine.Input().PointerUp(table->ToScreen(world));
         table->Frames(1);
     }
-    // Presses on the card and moves the pointer past the drag threshold, so the drag begins
-    // with the pointer close to where it grabbed the card.
+    // Presses on the card and moves the pointer past the drag threshold; the drag begins
+    // where the press was.
     void PickUp(CardBehaviour* card) {
         const Vec3 grab = table->GrabPoint(card);
         Press(grab);

@@ -15,7 +15,7 @@
 
 void GameDriver::Frames(int n) {
     for (int i = 0; i < n; ++i) {
-        engine_.Step(frame_);
+        backend_.RunFrames(1, frame_);
         if (afterEachFrame) afterEachFrame();
     }
 }
@@ -105,40 +105,82 @@ std::vector<CardBehaviour*> GameDriver::AllCards() {
 
 bool GameDriver::PlayByHints(int maxActions) {
     for (int action = 0; action < maxActions; ++action) {
-        RunUntil([] { return IsOver() || (IsPlaying() && NothingFlies()); }, 10);
-        if (IsOver()) return true;
-        GamePlay* play = GamePlay::Instance();
-        HidenCardsManager* stock = HidenCardsManager::Instance();
-        if (!play || !stock) return false;
-        // Let the game dismiss the previous hint, then ask for a fresh one.
-        play->DisableHintGame();
-        PressHint();
-        Frames(1);
-        std::vector<CardBehaviour*> hint = play->hintCards;
-        // A playable waste card under the top one: the game points at the stock instead.
-        const auto& waste = stock->cardUsingUnlock;
-        if (!hint.empty() && std::find(waste.begin(), waste.end(), hint[0]) != waste.end() &&
-            !stock->IsThatLastCardsShowing(hint[0]))
-            hint.clear();
-        if (hint.size() >= 2 && hint[0]->IsUnlocked()) {
-            // Lay the card where the destination's next card would go.
-            CardBehaviour* target = hint[1];
-            Vec3 slot = target->targetPositionCards;
-            if (PlayingCardsManager::Instance()->ReturnEnumHolder(target) != Enums::CardPlayingEnums::None)
-                slot.y -= 0.7f;
-            DragCard(hint[0], slot);
-        } else if (hint.size() == 1) {
-            TapCard(hint[0]);
-        } else if (!stock->cardsUsingLock.empty() || !stock->cardUsingUnlock.empty()) {
-            play->DisableHintGame();
-            PressStock();
-            Frames(1);
-        } else {
-            // Nothing the hint knows: the lose check decides.
-            Frames(2);
-            if (!IsOver()) return false;
-        }
-        Frames(2);
+        const HintStep step = FollowHint();
+        if (step == HintStep::Ended) return true;
+        if (step == HintStep::Stuck) return false;
     }
     return IsOver();
+}
+
+GameDriver::HintStep GameDriver::FollowHint() {
+    RunUntil([] { return IsOver() || (IsPlaying() && NothingFlies()); }, 10);
+    if (IsOver()) return HintStep::Ended;
+    GamePlay* play = GamePlay::Instance();
+    HidenCardsManager* stock = HidenCardsManager::Instance();
+    if (!play || !stock) return HintStep::Stuck;
+    // Let the game dismiss the previous hint, then ask for a fresh one.
+    play->DisableHintGame();
+    PressHint();
+    Frames(1);
+    std::vector<CardBehaviour*> hint = play->hintCards;
+    // A playable waste card under the top one: the game points at the stock instead.
+    const auto& waste = stock->cardUsingUnlock;
+    if (!hint.empty() && std::find(waste.begin(), waste.end(), hint[0]) != waste.end() &&
+        !stock->IsThatLastCardsShowing(hint[0]))
+        hint.clear();
+    HintStep step = HintStep::Moved;
+    if (hint.size() >= 2 && hint[0]->IsUnlocked()) {
+        // Lay the card where the destination's next card would go.
+        CardBehaviour* target = hint[1];
+        Vec3 slot = target->targetPositionCards;
+        if (PlayingCardsManager::Instance()->ReturnEnumHolder(target) != Enums::CardPlayingEnums::None)
+            slot.y -= 0.7f;
+        DragCard(hint[0], slot);
+    } else if (hint.size() == 1) {
+        TapCard(hint[0]);
+    } else {
+        play->DisableHintGame();
+        if (MoveKingToEmptyPile()) return Settled(step);
+        if (stock->cardsUsingLock.empty() && stock->cardUsingUnlock.empty()) {
+            // Nothing the hint knows: the lose check decides.
+            Frames(2);
+            return IsOver() ? HintStep::Ended : HintStep::Stuck;
+        }
+        PressStock();
+        Frames(1);
+        step = HintStep::TurnedStock;
+    }
+    return Settled(step);
+}
+
+GameDriver::HintStep GameDriver::Settled(HintStep step) {
+    Frames(2);
+    return IsOver() ? HintStep::Ended : step;
+}
+
+bool GameDriver::MoveKingToEmptyPile() {
+    PlayingCardsManager* tableau = PlayingCardsManager::Instance();
+    HidenCardsManager* stock = HidenCardsManager::Instance();
+    if (!tableau || !stock) return false;
+    Enums::CardPlayingEnums empty = Enums::CardPlayingEnums::None;
+    for (Enums::CardPlayingEnums holder : kTableauPiles)
+        if (tableau->Pile(holder)->empty()) {
+            empty = holder;
+            break;
+        }
+    if (empty == Enums::CardPlayingEnums::None) return false;
+    auto isKing = [](const CardBehaviour* card) {
+        return card && card->IsUnlocked() && card->GetDataCard() && card->GetDataCard()->GetCardValue() == 13;
+    };
+    CardBehaviour* king = nullptr;
+    if (!stock->cardUsingUnlock.empty() && isKing(stock->cardUsingUnlock.back())) king = stock->cardUsingUnlock.back();
+    for (Enums::CardPlayingEnums holder : kTableauPiles) {
+        if (king) break;
+        const std::vector<CardBehaviour*>& pile = *tableau->Pile(holder);
+        for (size_t j = 1; j < pile.size() && !king; ++j)
+            if (isKing(pile[j])) king = pile[j];
+    }
+    if (!king) return false;
+    DragCard(king, tableau->GetLastPositionInHolder(empty));
+    return true;
 }

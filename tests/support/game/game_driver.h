@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/headless_backend.h"
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/vec3.h"
@@ -18,7 +19,8 @@ class CardBehaviour;
 
 class GameDriver {
 public:
-    explicit GameDriver(Engine& engine, float frameTime = 1.0f / 60.0f) : engine_(engine), frame_(frameTime) {}
+    explicit GameDriver(Engine& engine, float frameTime = 1.0f / 60.0f)
+        : engine_(engine), backend_(engine), frame_(frameTime) {}
 
     // ---- time; every frame may be checked by the callback
     void Frames(int n);
@@ -52,12 +54,23 @@ public:
     static std::vector<CardBehaviour*> AllCards();
 
     // Follows the game's own hint until the game ends or maxActions pass: drags the hinted
-    // card onto its destination, taps a hinted ace, turns the stock when told to.
-    // Returns true when the game ended (won or lost).
+    // card onto its destination, taps a hinted ace, moves a king to an empty pile where the
+    // hint is silent, and otherwise turns the stock. Returns true when the game ended.
     bool PlayByHints(int maxActions);
 
+    // One action of PlayByHints, once nothing flies. Where the hint is silent, a king that
+    // can go to an empty pile goes there before the stock is turned, as a player sees it.
+    enum class HintStep { Moved, TurnedStock, Ended, Stuck };
+    HintStep FollowHint();
+    // Drags the waste's top king, or a face-up king lying on other cards, onto the first
+    // empty pile. False when there is no such king or no empty pile.
+    bool MoveKingToEmptyPile();
+
 private:
+    HintStep Settled(HintStep step);
+
     Engine& engine_;
+    HeadlessBackend backend_;  // frames run through the shared loop, as they ship
     float frame_;
     Vec3 pointer_;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/card_names.h"
 #include "cards/card_style.h"
 #include "core/enums.h"
 #include "platform/node_template.h"
@@ -20,8 +21,8 @@ NodeTemplate TestCardTemplate();
 // A template whose copies carry no CardBehaviour.
 NodeTemplate BrokenCardTemplate();
 
-// "7H", "TC", "AS", "KD": rank (A 2-9 T J Q K) and suit (C H D S).
-std::string CardName(Enums::CardType suit, int rank);
-bool ParseCardName(const std::string& name, Enums::CardType& suit, int& rank);
+// "7H", "TC", "AS", "KD": the game's own card names.
+using ::CardName;
+using ::ParseCardName;
 
 }  // namespace testing_support

@@ -10,6 +10,7 @@
 #include "cards/pool_system.h"
 #include "core/contains.h"
 #include "core/update_system.h"
+#include "platform/audio/audio.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/preference_store.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/text_view.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
+#include "play/save_game_system.h"
 #include "play/hint_cards_manager.h"
 #include "play/time_system.h"
 #include "play/undo_system.h"
@@ -124,6 +126,7 @@ TestTable::TestTable(Engine& e, const TableOptions& options) : engine(e) { Build
 
 void TestTable::Build(const TableOptions& options) {
     engine.Rng().Seed(options.seed);
+    audio_ = &InstallAudioRecorder(engine);
     engine.SetScreenSize(options.screenWidth, options.screenHeight);
     const bool portrait = options.screenWidth < options.screenHeight;
     engine.WorldCamera().center = {0, portrait ? 0.0f : 0.5f, 0};
@@ -187,6 +190,7 @@ void TestTable::Build(const TableOptions& options) {
     hint->HolderHintCards = ghost;
     hint->Cards = ghostImage;
     time = Manager<TimeSystem>(managers, "TimeSystem");
+    saver = Manager<SaveGameSystem>(managers, "SaveGameSystem");
 
     // A small HUD in screen space.
     SceneNode* hudRoot = SceneNode::Create("HUD");
@@ -222,9 +226,7 @@ void TestTable::Build(const TableOptions& options) {
     if (!options.runGameStart) gamePlay->SetEnabled(false);
 }
 
-void TestTable::Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Step(kFrame);
-}
+void TestTable::Frames(int n) { backend.RunFrames(n, kFrame); }
 
 void TestTable::Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
@@ -232,7 +234,7 @@ bool TestTable::RunUntil(const std::function<bool()>& done, float maxSeconds) {
     const int limit = static_cast<int>(maxSeconds / kFrame);
     for (int i = 0; i < limit; ++i) {
         if (done()) return true;
-        engine.Step(kFrame);
+        backend.RunFrames(1, kFrame);
     }
     return done();
 }
@@ -378,7 +380,7 @@ Vec3 TestTable::WasteAnchor() const {
     return stock->TransformCardsShower ? stock->TransformCardsShower->Position() : Vec3();
 }
 
-HeadlessAudioDevice& TestTable::Audio() const { return static_cast<HeadlessAudioDevice&>(engine.Audio()); }
+AudioRecorder& TestTable::Audio() const { return *audio_; }
 
 Enums::StateGame TestTable::State() const { return gameManager->stateGame; }
 

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backends/headless/headless_backend.h"
 #include "core/enums.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
@@ -37,6 +38,7 @@ class HelperCardsManager;
 class UndoSystem;
 class HintCardsManager;
 class TimeSystem;
+class SaveGameSystem;
 class HudSystem;
 class SoundSystems;
 class UpdateSystem;
@@ -71,6 +73,7 @@ public:
     explicit TestTable(Engine& engine, const TableOptions& options = {});
 
     Engine& engine;
+    HeadlessBackend backend{engine};  // frames run through the shared loop, as they ship
 
     // ---- the scene
     PoolSystem* pool = nullptr;
@@ -84,6 +87,7 @@ public:
     UndoSystem* undo = nullptr;
     HintCardsManager* hint = nullptr;
     TimeSystem* time = nullptr;
+    SaveGameSystem* saver = nullptr;
     HudSystem* hud = nullptr;
     SoundSystems* sound = nullptr;
     UpdateSystem* updates = nullptr;
@@ -128,11 +132,12 @@ public:
     Vec3 FoundationAnchor(int pile) const;  // 0..3
     Vec3 StockAnchor() const;
     Vec3 WasteAnchor() const;
-    HeadlessAudioDevice& Audio() const;
+    AudioRecorder& Audio() const;
     Enums::StateGame State() const;
 
 private:
     void Build(const TableOptions& options);
+    AudioRecorder* audio_ = nullptr;
 };
 
 class TableFixture : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "backends/sdl/frame_pacer.h"
+#include "backends/common/frame_pacer.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ StepTimes FramePacer::StepTime(double now) {
         times.catchUp = static_cast<float>(elapsed - frameSeconds_);
         times.frame = static_cast<float>(frameSeconds_);
     } else {
-        times.frame = static_cast<float>(std::min(elapsed, kMaxStep));
+        times.frame = static_cast<float>(std::min(elapsed, MaxStep()));
     }
     return times;
 }
@@ -18,13 +18,13 @@ StepTimes FramePacer::StepTime(double now) {
 WaitPlan FramePacer::Plan(double nextWorkIn, double stepStart, double now) {
     timedSleep_ = false;
     if (nextWorkIn == 0) {
-        allowance_ = kMaxStep;
+        allowance_ = MaxStep();
         return {WaitPlan::Kind::NextFrame, std::max(0.0, frameSeconds_ - (now - stepStart))};
     }
     if (nextWorkIn > 0) {
         // Waking early (input) gives less; waking late is held to a frame more.
         timedSleep_ = true;
-        allowance_ = std::max(kMaxStep, nextWorkIn + (now - stepStart) + frameSeconds_);
+        allowance_ = std::max(MaxStep(), nextWorkIn + (now - stepStart) + frameSeconds_);
         return {WaitPlan::Kind::Timeout, nextWorkIn};
     }
     // Nothing waits on time: however long the sleep, the next step is one short frame.

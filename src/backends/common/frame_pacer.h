@@ -1,13 +1,13 @@
 #pragma once
-// FramePacer: when the desktop loop steps and for how long it may sleep.
+// FramePacer: when the frame loop steps and for how long it may sleep.
 //
 // After a step the engine says when it next has work (Engine::NextWorkIn): now (something
 // moves, or a routine waits a frame), in some seconds (a timer), or never (nothing is due
 // until input arrives). The loop then steps at the display rate, sleeps until the timer,
 // or sleeps until an event.
 //
-// The frame time of a step is the time measured since the previous one, clamped to 0.1 s
-// so a stall does not make things jump. After a sleep until a timer, the time slept is
+// The frame time of a step is the time measured since the previous one, clamped to 0.1 s (or
+// one frame, where a frame is longer) so a stall does not make things jump. After a sleep until a timer, the time slept is
 // handed over in a catch-up step of its own, before the events that woke the loop are
 // handled: the timers see the time pass, and a card flight that a click starts does not
 // begin a second into its course.
@@ -34,9 +34,9 @@ public:
     // What to do after a step that began at stepStart, with the engine's NextWorkIn, at `now`.
     WaitPlan Plan(double nextWorkIn, double stepStart, double now);
 
-    double FrameSeconds() const { return frameSeconds_; }
-
 private:
+    double MaxStep() const { return frameSeconds_ > kMaxStep ? frameSeconds_ : kMaxStep; }
+
     double frameSeconds_;
     double lastStep_ = -1;
     double allowance_ = kMaxStep;  // the longest time the next step (and catch-up) may take

@@ -1,4 +1,4 @@
-#include "backends/sdl/frame_change.h"
+#include "backends/common/frame_change.h"
 
 #include <gtest/gtest.h>
 

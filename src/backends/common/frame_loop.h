@@ -1,12 +1,13 @@
 #pragma once
-// DesktopLoop: the frame loop of a windowed run. One pass: catch up on the time slept (if
+// FrameLoop: the frame loop every backend runs. One pass: catch up on the time slept (if
 // the loop slept until a timer), handle the events, step the engine, draw when the frame
-// changed, then wait as the FramePacer says. Everything it
-// needs from the system comes through LoopHost, so a test can run it on a fake clock.
+// changed, then wait as the FramePacer says. Everything it needs from the system comes
+// through LoopHost: the desktop's host is the window and a steady clock, the headless
+// host a fake clock that moves a frame per wait, so tests run the loop that ships.
 
 #include <cstdint>
 
-#include "backends/sdl/frame_pacer.h"
+#include "backends/common/frame_pacer.h"
 
 class Engine;
 
@@ -38,9 +39,9 @@ struct LoopStats {
     double lastDrawSeconds = 0;
 };
 
-class DesktopLoop {
+class FrameLoop {
 public:
-    DesktopLoop(Engine& engine, LoopHost& host, double frameSeconds = 1.0 / 60.0)
+    FrameLoop(Engine& engine, LoopHost& host, double frameSeconds = 1.0 / 60.0)
         : engine_(engine), host_(host), pacer_(frameSeconds) {}
 
     // One pass; false once the host asks to quit.

@@ -1,7 +1,7 @@
-// The desktop loop on a fake clock: it steps at the display rate while things move,
+// The frame loop on a fake clock: it steps at the display rate while things move,
 // sleeps until a timer is due, and sleeps until input when nothing is due at all.
 
-#include "backends/sdl/desktop_loop.h"
+#include "backends/common/frame_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ public:
     }
 };
 
-class DesktopLoopTest : public ::testing::Test {
+class FrameLoopTest : public ::testing::Test {
 protected:
     // Lets the first frames run (components start) before a test looks.
     void Settle() {
@@ -79,10 +79,10 @@ protected:
 
     Engine engine;
     FakeHost host;
-    DesktopLoop loop{engine, host, kFrame};
+    FrameLoop loop{engine, host, kFrame};
 };
 
-TEST_F(DesktopLoopTest, NothingDueSleepsUntilAnEventWithoutStepping) {
+TEST_F(FrameLoopTest, NothingDueSleepsUntilAnEventWithoutStepping) {
     Settle();
     const uint64_t steps = loop.Stats().steps;
     ASSERT_LT(engine.NextWorkIn(), 0);
@@ -98,14 +98,14 @@ TEST_F(DesktopLoopTest, NothingDueSleepsUntilAnEventWithoutStepping) {
     EXPECT_TRUE(host.sleeps.empty());
 }
 
-TEST_F(DesktopLoopTest, AStepAfterSleepingForInputIsOneShortFrame) {
+TEST_F(FrameLoopTest, AStepAfterSleepingForInputIsOneShortFrame) {
     Settle();
     const double gameTime = engine.Time().time;
     loop.RunOnce();  // woken ten seconds later
     EXPECT_LE(engine.Time().time - gameTime, kFrame + 1e-6);
 }
 
-TEST_F(DesktopLoopTest, ATimerIsWaitedForAndFiresOnTime) {
+TEST_F(FrameLoopTest, ATimerIsWaitedForAndFiresOnTime) {
     Ticker* ticker = SceneNode::Create("clock")->AddComponent<Ticker>();
     Settle();
     ASSERT_GT(engine.NextWorkIn(), 0.9);
@@ -123,7 +123,7 @@ TEST_F(DesktopLoopTest, ATimerIsWaitedForAndFiresOnTime) {
     EXPECT_NEAR(engine.Time().time, host.clock - 100.0 - host.waits.back(), 0.05);
 }
 
-TEST_F(DesktopLoopTest, WhileSomethingMovesItStepsAtTheFrameRate) {
+TEST_F(FrameLoopTest, WhileSomethingMovesItStepsAtTheFrameRate) {
     SceneNode* card = SceneNode::Create("card");
     engine.Tweens().Move(card, Vec3(10, 0, 0), 2.0f);
     const double start = host.clock;
@@ -136,7 +136,7 @@ TEST_F(DesktopLoopTest, WhileSomethingMovesItStepsAtTheFrameRate) {
     EXPECT_NEAR(host.sleeps.back(), kFrame - host.stepCost, 1e-9);
 }
 
-TEST_F(DesktopLoopTest, AStallWhileThingsMoveIsClampedToATenthOfASecond) {
+TEST_F(FrameLoopTest, AStallWhileThingsMoveIsClampedToATenthOfASecond) {
     SceneNode* card = SceneNode::Create("card");
     engine.Tweens().Move(card, Vec3(10, 0, 0), 5.0f);
     loop.RunOnce();
@@ -147,7 +147,7 @@ TEST_F(DesktopLoopTest, AStallWhileThingsMoveIsClampedToATenthOfASecond) {
     EXPECT_NEAR(engine.Time().time - gameTime, 0.1, 1e-6);
 }
 
-TEST_F(DesktopLoopTest, InputWakesTheLoopEarlyAndTheStepTakesOnlyTheTimeThatPassed) {
+TEST_F(FrameLoopTest, InputWakesTheLoopEarlyAndTheStepTakesOnlyTheTimeThatPassed) {
     SceneNode::Create("clock")->AddComponent<Ticker>();
     Settle();
     ASSERT_GT(engine.NextWorkIn(), 0.9);
@@ -159,7 +159,7 @@ TEST_F(DesktopLoopTest, InputWakesTheLoopEarlyAndTheStepTakesOnlyTheTimeThatPass
     EXPECT_NEAR(engine.Time().time - gameTime, 0.25 + host.stepCost, 0.005);
 }
 
-TEST_F(DesktopLoopTest, AFlightStartedByTheInputThatEndsASleepBeginsAtItsStart) {
+TEST_F(FrameLoopTest, AFlightStartedByTheInputThatEndsASleepBeginsAtItsStart) {
     SceneNode::Create("clock")->AddComponent<Ticker>();
     Settle();
     ASSERT_GT(engine.NextWorkIn(), 0.9);
@@ -174,7 +174,7 @@ TEST_F(DesktopLoopTest, AFlightStartedByTheInputThatEndsASleepBeginsAtItsStart) 
     EXPECT_EQ(engine.Tweens().ActiveCount(), 1u);
 }
 
-TEST_F(DesktopLoopTest, QuittingEndsTheLoopBeforeAnotherStep) {
+TEST_F(FrameLoopTest, QuittingEndsTheLoopBeforeAnotherStep) {
     loop.RunOnce();
     host.quit = true;
     const uint64_t steps = loop.Stats().steps;

@@ -1,8 +1,8 @@
-#include "backends/sdl/desktop_loop.h"
+#include "backends/common/frame_loop.h"
 
 #include "platform/engine.h"
 
-bool DesktopLoop::RunOnce() {
+bool FrameLoop::RunOnce() {
     ++stats_.passes;
     const double start = host_.Now();
     const StepTimes times = pacer_.StepTime(start);
@@ -18,12 +18,11 @@ bool DesktopLoop::RunOnce() {
     stats_.lastStepSeconds = stepped - stepStart;
     stats_.stepSeconds += stats_.lastStepSeconds;
 
-    stats_.lastDrawSeconds = 0;
-    if (engine_.NeedsRedraw()) {
-        if (host_.DrawFrame()) ++stats_.framesPresented;
-        stats_.lastDrawSeconds = host_.Now() - stepped;
-        stats_.drawSeconds += stats_.lastDrawSeconds;
-    }
+    // The host compares the frame with the last one it drew (FrameChange) and presents
+    // only what changed.
+    if (host_.DrawFrame()) ++stats_.framesPresented;
+    stats_.lastDrawSeconds = host_.Now() - stepped;
+    stats_.drawSeconds += stats_.lastDrawSeconds;
 
     const WaitPlan plan = pacer_.Plan(engine_.NextWorkIn(), start, host_.Now());
     switch (plan.kind) {
