@@ -66,6 +66,9 @@
         if (!window.quorvanePage.ready) return null;
         return JSON.parse(window.Module.UTF8ToString(window.Module._quorvane_test_state()));
       },
+      flyCards: function () { window.Module._quorvane_bench_fly(); },
+      resetCounters: function () { window.Module._quorvane_bench_reset(); },
+      heapBytes: function () { return window.Module.HEAP8.length; },
     };
   }
 

@@ -92,7 +92,8 @@ std::string TestStateJson(Engine& engine, const WebPage& page) {
     s["loop"] = {{"frames", loop.frames}, {"animationFrames", page.AnimationFrames()},          {"steps", loop.steps},
                  {"framesDrawn", loop.framesDrawn}, {"stepSeconds", loop.stepSeconds},
                  {"drawSeconds", loop.drawSeconds}, {"maxStepSeconds", loop.maxStepSeconds},
-                 {"timedRests", loop.timedRests},   {"eventRests", loop.eventRests}};
+                 {"timedRests", loop.timedRests},   {"eventRests", loop.eventRests},
+                 {"gameWorkSeconds", loop.gameWorkSeconds}, {"maxGameWorkSeconds", loop.maxGameWorkSeconds}};
     const double cssPerUnit = engine.WorldCamera().PixelsPerUnit() / page.PixelRatio();
     s["cardSize"] = {{"width", content::kCardWidth * cssPerUnit}, {"height", content::kCardHeight * cssPerUnit}};
     s["screen"] = {{"width", page.BackingWidth()}, {"height", page.BackingHeight()}, {"pixelRatio", page.PixelRatio()}};

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/card_flights.h"
 #include "app/web/deal_link.h"
 #include "app/web/test_query.h"
 #include "backends/web/local_storage_store.h"
@@ -18,6 +19,7 @@
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/scene_node.h"
 
 namespace {
 
@@ -60,6 +62,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quorvane_test_state() {
     if (!game || !game->page) return "{}";
     game->state = TestStateJson(game->engine, *game->page);
     return game->state.c_str();
+}
+
+// For the page's benchmark: every card flies from now on; the loop's counters start again.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorvane_bench_fly() {
+    if (game) SceneNode::Create("card flights")->AddComponent<CardFlights>();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void quorvane_bench_reset() {
+    if (game && game->page) game->page->Loop().ResetStats();
 }
 
 int main() {

@@ -45,12 +45,14 @@ void WebLoop::OnFrame() {
     if (hidden_) return;  // a frame asked for before the page was hidden
     ++stats_.frames;
     const double start = host_.Now();
+    double catchUpSeconds = 0;
     const double elapsed = lastStep_ < 0 ? frameSeconds_ : std::clamp(start - lastStep_, 0.0, allowance_);
     lastStep_ = start;
     double frame = std::min(elapsed, kMaxStep);
     if (timedRest_ && elapsed > frameSeconds_) {
         engine_.Step(static_cast<float>(elapsed - frameSeconds_));
         ++stats_.steps;
+        catchUpSeconds = host_.Now() - start;
         frame = frameSeconds_;
     }
     timedRest_ = false;
@@ -67,6 +69,9 @@ void WebLoop::OnFrame() {
     if (host_.DrawFrame()) ++stats_.framesDrawn;
     stats_.lastDrawSeconds = host_.Now() - stepped;
     stats_.drawSeconds += stats_.lastDrawSeconds;
+    const double gameWork = catchUpSeconds + stats_.lastStepSeconds + host_.LastBuildSeconds();
+    stats_.gameWorkSeconds += gameWork;
+    stats_.maxGameWorkSeconds = std::max(stats_.maxGameWorkSeconds, gameWork);
 
     const double next = engine_.NextWorkIn();
     if (next == 0) {

@@ -27,6 +27,7 @@ public:
     virtual void DeliverInput() = 0;                // held input to the engine
     virtual bool DrawFrame() = 0;                   // true when it drew (the frame changed)
     virtual void Invalidate() = 0;                  // the next frame is drawn whole, changed or not
+    virtual double LastBuildSeconds() const = 0;    // the engine's part of the last DrawFrame
 };
 
 struct WebLoopStats {
@@ -40,6 +41,9 @@ struct WebLoopStats {
     double lastStepSeconds = 0;
     double lastDrawSeconds = 0;
     double maxStepSeconds = 0;
+    // The game's work of a frame: its steps and the building of its draw list.
+    double gameWorkSeconds = 0;
+    double maxGameWorkSeconds = 0;
 };
 
 class WebLoop {

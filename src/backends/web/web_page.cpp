@@ -120,6 +120,7 @@ bool WebPage::MakeContext(std::string& error) {
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;
     attributes.premultipliedAlpha = EM_FALSE;
+    attributes.preserveDrawingBuffer = EM_TRUE;  // so a frame can be drawn again in one region
     attributes.majorVersion = 2;
     int context = emscripten_webgl_create_context(options_.canvas.c_str(), &attributes);
     if (context <= 0) {
@@ -263,19 +264,20 @@ void WebPage::OnContextRestored() {
 }
 
 bool WebPage::DrawFrame() {
+    lastBuildSeconds_ = 0;
     if (lost_ || context_ <= 0) return false;
     const double start = Now();
     BuildDrawList(engine_, list_);
     lastBuildSeconds_ = Now() - start;
     const bool texturesChanged = renderer_.NeedsUploads(list_, engine_.Textures());
-    if (!forceDraw_ && !texturesChanged && FrameChange::Same(list_, drawn_)) return false;
-    renderer_.Draw(list_, engine_.Textures(), backingWidth_, backingHeight_);
+    const FrameDifference diff = change_.Update(list_, backingWidth_, backingHeight_);
+    const bool whole = forceDraw_ || texturesChanged;
+    if (!whole && diff.kind == FrameDifference::Kind::None) return false;
+    // The canvas keeps its last frame: a change in one region (the clock's digits) is
+    // drawn again only there.
+    const PixelRect* region = !whole && diff.kind == FrameDifference::Kind::Region ? &diff.region : nullptr;
+    renderer_.Draw(list_, engine_.Textures(), backingWidth_, backingHeight_, region);
     forceDraw_ = false;
-    // Kept in memory it reuses: a frame that changed nothing allocates nothing.
-    drawn_.clearColor = list_.clearColor;
-    drawn_.vertices.assign(list_.vertices.begin(), list_.vertices.end());
-    drawn_.indices.assign(list_.indices.begin(), list_.indices.end());
-    drawn_.commands.assign(list_.commands.begin(), list_.commands.end());
     if (firstDraw_ < 0) firstDraw_ = Now();
     return true;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "backends/common/frame_change.h"
 #include "backends/web/web_loop.h"
 #include "backends/web/web_pointer.h"
 #include "backends/web/webgl_renderer.h"
@@ -47,7 +48,7 @@ public:
     bool ContextLost() const { return lost_; }
     uint64_t ContextRestores() const { return restores_; }
     double FirstDrawTime() const { return firstDraw_; }  // Now() of the first frame drawn; < 0: none
-    double LastBuildSeconds() const { return lastBuildSeconds_; }
+    double LastBuildSeconds() const override { return lastBuildSeconds_; }
     // Animation frames the page asked the browser for and got.
     uint64_t AnimationFrames() const { return animationFrames_; }
     void CountAnimationFrame() { ++animationFrames_; }
@@ -82,7 +83,7 @@ private:
     WebPointer pointer_;
     WebGlRenderer renderer_;
     DrawList list_;
-    DrawList drawn_;  // the list last drawn
+    FrameChange change_;  // what the list shows that the frame on screen does not
     int context_ = 0;
     bool lost_ = false;
     bool forceDraw_ = true;

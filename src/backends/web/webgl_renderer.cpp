@@ -277,15 +277,22 @@ void WebGlRenderer::UseQuadProgram(int width, int height) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, rgba)));
 }
 
-void WebGlRenderer::Draw(const DrawList& list, const TextureRegistry& textures, int width, int height) {
+void WebGlRenderer::Draw(const DrawList& list, const TextureRegistry& textures, int width, int height,
+                         const PixelRect* region) {
     if (!ready_ || width <= 0 || height <= 0) return;
     // Textures first: an upload binds textures of its own.
     for (const DrawCommand& cmd : list.commands)
         if (cmd.kind == DrawCommand::Kind::Triangles) TextureFor(textures, cmd.texture);
 
     const bool offscreen = HasBlur(list) && EnsureTarget(frame_, width, height);
+    if (offscreen) region = nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? frame_.framebuffer : 0);
     glViewport(0, 0, width, height);
+    if (region) {
+        glEnable(GL_SCISSOR_TEST);
+        // GL counts rows from the bottom.
+        glScissor(region->x, height - region->y - region->height, region->width, region->height);
+    }
     const Color& c = list.clearColor;
     glClearColor(c.r, c.g, c.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -320,4 +327,5 @@ void WebGlRenderer::Draw(const DrawList& list, const TextureRegistry& textures, 
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         Copy(frame_.texture, width, height);
     }
+    if (region) glDisable(GL_SCISSOR_TEST);
 }

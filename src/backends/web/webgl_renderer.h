@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "backends/common/frame_change.h"
 #include "platform/render/draw_list.h"
 
 class TextureRegistry;
@@ -28,8 +29,11 @@ public:
     // The context is gone with every object in it: forget them without deleting.
     void Lose();
 
-    // Clears to the list's colour and draws the commands at width x height pixels.
-    void Draw(const DrawList& list, const TextureRegistry& textures, int width, int height);
+    // Clears to the list's colour and draws the commands at width x height pixels; with a
+    // region (pixels from the top left), only there, over the frame the canvas kept. A frame
+    // with a blur is drawn whole.
+    void Draw(const DrawList& list, const TextureRegistry& textures, int width, int height,
+              const PixelRect* region = nullptr);
 
     // True when a texture the list draws with is new or changed since it was uploaded.
     bool NeedsUploads(const DrawList& list, const TextureRegistry& textures) const;
