@@ -155,6 +155,19 @@ for (const [name, device] of [["phone", PHONE], ["desktop", DESKTOP]]) {
       noErrors();
     });
 
+    if (!device.hasTouch) {
+      test("the desktop's keys: Space turns the stock and Ctrl+Z takes it back", async () => {
+        s = await waitFor(page, resting);
+        await page.keyboard.press("Space");
+        const turned = await waitFor(page, (x) => resting(x) && x.waste.length > s.waste.length);
+        await page.keyboard.press("Control+z");
+        const undone = await waitFor(page, (x) => resting(x) && x.waste.length === s.waste.length);
+        assert.equal(undone.stock.length, s.stock.length);
+        assert.ok(turned.moves > s.moves);
+        noErrors();
+      });
+    }
+
     test("a hidden page does not run the clock on and no card jumps when it is back", async () => {
       s = await waitFor(page, resting);
       // Read in the same turn as the page is hidden, so no tick falls between.

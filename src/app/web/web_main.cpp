@@ -11,6 +11,7 @@
 #include "app/card_flights.h"
 #include "app/web/deal_link.h"
 #include "app/web/test_query.h"
+#include "app/web/web_keys.h"
 #include "backends/web/local_storage_store.h"
 #include "backends/web/web_audio_device.h"
 #include "backends/web/web_page.h"
@@ -104,6 +105,10 @@ int main() {
         return 0;
     }
     game->page->onScreenResized = [](Engine& e) { OnScreenResized(e); };
+    game->page->onKey = [](const std::string& key, bool command) {
+        const KeyCommand c = CommandForWebKey(key, command);
+        return c != KeyCommand::None && RunGameCommand(c);
+    };
     game->page->Start();
     quorvane_page_started(static_cast<int>(deal));
     return 0;

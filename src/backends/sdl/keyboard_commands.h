@@ -1,29 +1,10 @@
 #pragma once
-// The desktop's keyboard: keys mapped to the game's own button commands, so a key does
-// exactly what the button does (same guards, same sounds).
+// The desktop's keyboard: SDL's keys mapped to the game's commands (content/key_commands.h
+// says what each does).
 
 #include <SDL.h>
 
-enum class KeyCommand {
-    None,
-    Undo,           // Ctrl+Z, Backspace, U
-    Hint,           // H
-    DrawFromStock,  // Space, D
-    CloseDialog,    // Escape
-    NewGame,        // N, F2 (asks for confirmation, as the button does)
-    ChooseEasy,     // 1, E (turn one card)
-    ChooseHard,     // 2, 3 (turn three cards)
-    ToggleFullscreen,  // F11
-    Quit,           // Ctrl+Q
-};
+#include "content/key_commands.h"
 
 // The command of a key press (without key repeats); None for keys that do nothing.
 KeyCommand CommandForKey(SDL_Keycode key, Uint16 modifiers);
-
-// Runs a game command through TouchEventSystem or DialogSystem. While a dialog is open only
-// CloseDialog acts, as the dialog covers the buttons. False when nothing took the command
-// (no game scene, no dialog to close, or not a game command).
-bool RunGameCommand(KeyCommand command);
-
-// One line per key, for the command line's help.
-const char* KeyboardHelp();
