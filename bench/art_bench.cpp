@@ -34,6 +34,18 @@ void BM_DeckAndBacks(benchmark::State& state) {
 }
 BENCHMARK(BM_DeckAndBacks)->Arg(140)->Arg(70)->Arg(280)->Unit(benchmark::kMillisecond);
 
+// The twelve court cards alone: their portraits are the most detailed faces.
+void BM_CourtCards(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = w * 7 / 5;
+    const art::CardTheme theme = art::MakeDefaultTheme();
+    for (auto _ : state) {
+        for (int suit = 1; suit <= 4; ++suit)
+            for (int rank = 11; rank <= 13; ++rank) benchmark::DoNotOptimize(art::DrawCardFace(suit, rank, w, h, theme));
+    }
+    state.SetItemsProcessed(state.iterations() * 12);
+}
+BENCHMARK(BM_CourtCards)->Arg(140)->Arg(70)->Arg(280)->Unit(benchmark::kMillisecond);
+
 void BM_TableBackground(benchmark::State& state) {
     const art::CardTheme theme = art::MakeDefaultTheme();
     for (auto _ : state) benchmark::DoNotOptimize(art::DrawTableBackground(theme, 1080, 1920));

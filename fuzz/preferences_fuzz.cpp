@@ -84,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
     const auto parsed = FilePreferenceStore::Parse(bytes);
+    // The store never reads a file over its cap, valid or not.
+    const bool readable = parsed && bytes.size() <= FilePreferenceStore::kMaxFileBytes;
     if (parsed) {
         const auto again = FilePreferenceStore::Parse(FilePreferenceStore::Serialize(*parsed));
         Check(again.has_value(), "Serialize wrote a text that Parse refuses");
@@ -97,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Values expected;
     {
         FilePreferenceStore store(path);
-        Check(store.RecoveredFromDamage() == !parsed, "the store and Parse disagree about damage");
-        if (parsed) {
+        Check(store.RecoveredFromDamage() == !readable, "the store and Parse disagree about damage");
+        if (readable) {
             Check(SameValues(*parsed, store.Values()), "the store read other values than Parse");
         } else {
             Check(store.Values().empty(), "a damaged file left values behind");
@@ -117,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FilePreferenceStore reloaded(path);
     Check(!reloaded.RecoveredFromDamage(), "the store's own file reads as damaged");
     Check(SameValues(expected, reloaded.Values()), "the reloaded values differ from the ones set");
-    Check(!std::filesystem::exists(path + ".tmp"), "a temporary file was left behind");
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+        Check(entry.path().filename().string().find(".tmp") == std::string::npos, "a temporary file was left behind");
     return 0;
 }

@@ -12,6 +12,19 @@ bash scripts/install-deps.sh
 export CCACHE_BASEDIR="$PWD"
 
 jobs=$(nproc 2>/dev/null || echo 2)
+
+# The soaks play new games for every commit: their seeds shift by a number taken from the
+# commit, printed here so a failure can be replayed. QUORVANE_SOAK_SEED=N sets it (0 plays
+# the games a bare test binary plays).
+if [ -z "${QUORVANE_SOAK_SEED:-}" ]; then
+  commit=$(git rev-parse --short=8 HEAD 2>/dev/null || true)
+  QUORVANE_SOAK_SEED=0
+  if [ -n "$commit" ]; then QUORVANE_SOAK_SEED=$((16#$commit)); fi
+  echo "soak seed: QUORVANE_SOAK_SEED=$QUORVANE_SOAK_SEED${commit:+ (from commit $commit)}"
+else
+  echo "soak seed: QUORVANE_SOAK_SEED=$QUORVANE_SOAK_SEED (given)"
+fi
+export QUORVANE_SOAK_SEED
 if [ "${QUORVANE_SANITIZE:-0}" = "1" ]; then
   dir=build-sanitize
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF >/dev/null

@@ -1,6 +1,7 @@
 #include "platform/preference_store.h"
 
 #include "platform/log.h"
+#include "platform/stored_file.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -17,10 +18,6 @@
 
 #include <nlohmann/json.hpp>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>  // fsync: the new file is on disk before it replaces the old one
-#define QUORVANE_HAVE_FSYNC 1
-#endif
 
 // The preferences file, version 1:
 //
@@ -145,41 +142,6 @@ std::optional<PreferenceStore::Value> ReadEntry(const Json& entry, std::string& 
     return std::nullopt;
 }
 
-std::string ErrnoMessage() { return std::error_code(errno, std::generic_category()).message(); }
-
-// Writes text to path + ".tmp" and renames it over path, so the old file stays whole until
-// the new one is complete. Returns why it failed, or an empty string.
-std::string WriteAtomically(const std::string& path, const std::string& text) {
-    std::error_code ec;
-    const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) {
-        fs::create_directories(parent, ec);
-        if (ec) return "cannot create the folder " + parent.string() + " (" + ec.message() + ")";
-    }
-    const std::string temp = path + ".tmp";
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) return "cannot create " + temp + " (" + ErrnoMessage() + ")";
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    written = std::fflush(file) == 0 && written;
-#ifdef QUORVANE_HAVE_FSYNC
-    written = written && fsync(fileno(file)) == 0;
-#endif
-    std::string why = written ? std::string() : ErrnoMessage();
-    written = std::fclose(file) == 0 && written;
-    if (!written) {
-        if (why.empty()) why = ErrnoMessage();
-        fs::remove(temp, ec);
-        return "cannot write " + temp + " (" + why + ")";
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return "cannot replace " + path + " (" + ec.message() + ")";
-    }
-    return {};
-}
-
 }  // namespace
 
 // --- PreferenceStore ---
@@ -221,20 +183,20 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key) != 0) Persist();
+    if (values_.erase(key) != 0) KeyChanged(key);
 }
 
 void PreferenceStore::DeleteAll() {
     if (values_.empty()) return;
     values_.clear();
-    Persist();
+    AllDeleted();
 }
 
 void PreferenceStore::Put(const std::string& key, Value value) {
     const auto it = values_.find(key);
     if (it != values_.end() && SameValue(it->second, value)) return;
     values_.insert_or_assign(key, std::move(value));
-    Persist();
+    KeyChanged(key);
 }
 
 // --- FilePreferenceStore ---
@@ -249,41 +211,91 @@ FilePreferenceStore::FilePreferenceStore(std::string path) : path_(std::move(pat
 }
 
 void FilePreferenceStore::Load() {
+    // A missing folder holds no file, and nothing is created on a read.
     std::error_code ec;
-    const fs::file_status status = fs::status(path_, ec);
-    if (status.type() == fs::file_type::not_found) return;  // first run
-    if (ec || status.type() != fs::file_type::regular) {
-        Log::Warning("Could not read preferences: " + path_ + " is not a readable file; starting empty");
-        return;
-    }
-    std::ifstream in(path_, std::ios::binary);
-    std::string text;
-    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
-        Log::Warning("Could not read preferences from " + path_ + " (" + ErrnoMessage() + "); starting empty");
-        return;
-    }
-    in.close();
+    const fs::path folder = fs::path(stored_file::ResolveLinks(path_)).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec)) return;
+    // Held while a damaged file is set aside, so a file another copy of the game is
+    // writing at that moment is never mistaken for the damaged one.
+    const stored_file::StoredFileLock lock(path_);
+    if (auto values = ReadFile(true)) values_ = std::move(*values);
+}
 
-    if (auto parsed = Parse(text)) {
-        values_ = std::move(*parsed);
-        return;
+std::optional<std::map<std::string, PreferenceStore::Value>> FilePreferenceStore::ReadFile(bool reportUnreadable) {
+    const stored_file::ReadResult file = stored_file::ReadCapped(path_, kMaxFileBytes);
+    switch (file.status) {
+        case stored_file::ReadStatus::Missing:
+            return std::map<std::string, Value>();  // first run
+        case stored_file::ReadStatus::NotAFile:
+            if (reportUnreadable)
+                Log::Warning("Could not read preferences: " + path_ + " is not a readable file; starting empty");
+            return std::nullopt;
+        case stored_file::ReadStatus::Failed:
+            if (reportUnreadable)
+                Log::Warning("Could not read preferences from " + path_ + " (" + file.problem + "); starting empty");
+            return std::nullopt;
+        case stored_file::ReadStatus::Read:
+            if (auto parsed = Parse(file.text)) return parsed;
+            break;
+        case stored_file::ReadStatus::TooLarge:
+            break;
     }
-    // Keep the damaged file for a look later; the next write would otherwise replace it.
-    const std::string aside = path_ + ".damaged";
-    fs::rename(path_, aside, ec);
+    // Kept for a look later; the next write would otherwise replace it.
+    const std::string why = file.status == stored_file::ReadStatus::TooLarge ? "too large (" + file.problem + ")"
+                                                                              : "damaged";
+    std::string aside;
+    const std::string failure = stored_file::SetAside(path_, aside);
     recovered_ = true;
-    if (ec)
-        Log::Warning("Preferences file " + path_ + " is damaged and could not be kept aside as " + aside + " (" +
-                     ec.message() + "); starting empty");
+    if (failure.empty())
+        Log::Warning("Preferences file " + path_ + " is " + why + "; kept aside as " + aside + ", starting empty");
     else
-        Log::Warning("Preferences file " + path_ + " is damaged; kept aside as " + aside + ", starting empty");
+        Log::Warning("Preferences file " + path_ + " is " + why + " and could not be kept aside as " + aside + " (" +
+                     failure + "); starting empty");
+    return std::map<std::string, Value>();
+}
+
+void FilePreferenceStore::KeyChanged(const std::string& key) {
+    const auto it = values_.find(key);
+    pending_.insert_or_assign(key, it == values_.end() ? std::nullopt : std::optional<Value>(it->second));
+    Persist();
+}
+
+void FilePreferenceStore::AllDeleted() {
+    pending_.clear();
+    pendingDeleteAll_ = true;
+    Persist();
 }
 
 void FilePreferenceStore::Persist() {
     std::string failure;
     try {
-        failure = WriteAtomically(path_, Serialize(values_));
+        // The folder first: the lock file lives in it.
+        std::error_code ec;
+        const fs::path folder = fs::path(stored_file::ResolveLinks(path_)).parent_path();
+        if (!folder.empty()) fs::create_directories(folder, ec);
+        const stored_file::StoredFileLock lock(path_);
+
+        // What other copies of the game wrote since, with this store's changes on top.
+        // When the file cannot be read, this store's own values are all there is.
+        std::map<std::string, Value> merged = pendingDeleteAll_ ? std::map<std::string, Value>() : values_;
+        if (!pendingDeleteAll_)
+            if (auto onDisk = ReadFile(false)) merged = std::move(*onDisk);
+        for (const auto& [key, change] : pending_) {
+            if (change)
+                merged.insert_or_assign(key, *change);
+            else
+                merged.erase(key);
+        }
+        failure = stored_file::WriteAtomically(path_, Serialize(merged));
+        if (failure.empty()) {
+            if (lock.Held())
+                stored_file::RemoveLeftoverTemporaries(path_);
+            else
+                Log::Warning("Preferences written without the lock: " + lock.Problem());
+            values_ = std::move(merged);
+            pending_.clear();
+            pendingDeleteAll_ = false;
+        }
     } catch (const std::exception& e) {
         failure = e.what();
     }

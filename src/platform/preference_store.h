@@ -2,13 +2,17 @@
 // The persistent key-value store: typed 32-bit int, 32-bit float and string values.
 //
 // A key holds one value of one type; reading it as another type gives the default. The
-// file store writes the whole file on every change, through a temporary file and a
-// rename, so a crash never leaves a half-written file. A file that cannot be read or
-// parsed reads as empty and is kept aside under another name; the game goes on.
+// file store writes the file on every change, atomically (a temporary file of its own,
+// then a rename), so a crash never leaves a half-written file. Running copies of the game
+// that share the file take turns under a lock, and each write re-reads the file and
+// merges this store's changes into it, so one copy never loses another's settings. A file
+// that cannot be read or parsed, or is larger than kMaxFileBytes, reads as empty and is
+// kept aside under another name; the game goes on.
 //
 // Values a JSON file cannot hold are refused by every store alike (the set is ignored
 // with a warning): non-finite floats, and keys or strings that are not valid UTF-8.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -34,9 +38,10 @@ public:
     const std::map<std::string, Value>& Values() const { return values_; }
 
 protected:
-    // Called after every change (a set to the same value is no change); the file store
-    // writes itself here.
-    virtual void Persist() {}
+    // Called after every change (a set to the same value is no change): one key was set
+    // or deleted, or every key was deleted. The file store writes itself here.
+    virtual void KeyChanged(const std::string& /*key*/) {}
+    virtual void AllDeleted() {}
     std::map<std::string, Value> values_;
 
 private:
@@ -48,8 +53,13 @@ class MemoryPreferenceStore final : public PreferenceStore {};
 
 class FilePreferenceStore final : public PreferenceStore {
 public:
-    // Loads the file at path (missing: empty store). A damaged file is renamed to
-    // path + ".damaged" (replacing an older one) and the store starts empty.
+    // A larger file is not read: it is treated as damaged. Settings take a few hundred
+    // bytes; the cap leaves room for a saved game and records kept beside them.
+    static constexpr size_t kMaxFileBytes = size_t{1} << 20;
+
+    // Loads the file at path, through symbolic links (missing: empty store). A damaged
+    // file is set aside as path + ".damaged", older damaged copies moving to ".damaged.1"
+    // and ".damaged.2" (see stored_file.h), and the store starts empty.
     explicit FilePreferenceStore(std::string path);
 
     const std::string& Path() const { return path_; }
@@ -69,12 +79,23 @@ public:
     static std::string Serialize(const std::map<std::string, Value>& values);
 
 protected:
-    void Persist() override;
+    void KeyChanged(const std::string& key) override;
+    void AllDeleted() override;
 
 private:
     void Load();
+    // Under the file's lock: re-reads the file, applies the changes not yet written, and
+    // writes the result, which this store then holds.
+    void Persist();
+    // The values in the file now; a damaged file is set aside and reads as empty;
+    // nullopt when the file cannot be read at all (a warning says so when asked).
+    std::optional<std::map<std::string, Value>> ReadFile(bool reportUnreadable);
 
     std::string path_;
+    // Changes made here that the file does not hold yet (nullopt: the key was deleted),
+    // after clearing the file's keys when pendingDeleteAll_.
+    std::map<std::string, std::optional<Value>> pending_;
+    bool pendingDeleteAll_ = false;
     bool lastWriteOk_ = true;
     bool recovered_ = false;
 };

@@ -209,6 +209,13 @@ void GamePlay::UpdateUnlockedCard(CardBehaviour* card) {
 }
 
 void GamePlay::LandFlyingCards() {
+    // A flight started before the re-layout would aim at the old layout's slots, and the
+    // re-layout would take a flying run's cards off their card (they stay listed in the
+    // pile they left until it lands): lay the piles out first.
+    if (IsInvoking("ResortCards")) {
+        CancelInvoke("ResortCards");
+        ResortCards();
+    }
     TweenSystem& tweens = Engine::Get().Tweens();
     // A landing may start further flights (the cards carried along, the end-of-game
     // collection); land those too, but never loop for ever.

@@ -49,8 +49,9 @@ public:
     void StopAllRoutines();
     void UpdatedLockedCard(CardBehaviour* card);
     void UpdateUnlockedCard(CardBehaviour* card);
-    // Lands every card of cardGet still in flight now (their landing steps run), so that a
-    // new action never interleaves with a landing that is still due.
+    // Lands every card of cardGet still in flight now (their landing steps run), and runs
+    // a re-layout still due after a layout switch, so that a new action never interleaves
+    // with a landing or a re-layout that is still due.
     void LandFlyingCards();
 
     // ---- hints

@@ -1,4 +1,5 @@
 #include "platform/preference_store.h"
+#include "platform/stored_file.h"
 
 #include "platform/log.h"
 #include "support/platform/temp_dir.h"
@@ -7,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -17,7 +20,13 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +70,35 @@ std::vector<std::string> FolderEntries(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Files written while it lives fail past a few bytes, as on a full disk (root included).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = SIG_DFL;
+};
+
+// What a folder holds besides the lock file, which stays for the next write.
+std::vector<std::string> FilesBesideTheLock(const fs::path& folder) {
+    std::vector<std::string> names = FolderEntries(folder);
+    names.erase(std::remove(names.begin(), names.end(), "preferences.json.lock"), names.end());
     return names;
 }
 
@@ -299,13 +337,74 @@ const DamagedCase kDamagedFiles[] = {
 INSTANTIATE_TEST_SUITE_P(Inputs, DamagedFileTest, ::testing::ValuesIn(kDamagedFiles),
                          [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
-TEST_F(FilePreferenceStoreTest, ANewlyDamagedFileReplacesAnOlderDamagedCopy) {
-    TempDir::WriteFile(path + ".damaged", "old damage");
-    TempDir::WriteFile(path, "new damage");
-    FilePreferenceStore store(path);
-    EXPECT_TRUE(store.RecoveredFromDamage());
-    EXPECT_EQ(TempDir::ReadFile(path + ".damaged"), "new damage");
+TEST_F(FilePreferenceStoreTest, EachDamagedFileIsKeptAsideUpToTheNewestFew) {
+    const int kept = stored_file::kKeptDamagedCopies;
+    for (int i = 1; i <= kept + 2; ++i) {
+        TempDir::WriteFile(path, "damage " + std::to_string(i));
+        FilePreferenceStore store(path);
+        EXPECT_TRUE(store.RecoveredFromDamage()) << i;
+    }
+    // The newest under the plain name, then older and older ones; the oldest two are gone.
+    std::vector<std::string> expectedNames;
+    for (int n = 0; n < kept; ++n) {
+        const std::string name = "preferences.json.damaged" + (n == 0 ? std::string() : "." + std::to_string(n));
+        expectedNames.push_back(name);
+        EXPECT_EQ(TempDir::ReadFile(dir.File(name)), "damage " + std::to_string(kept + 2 - n)) << name;
+    }
+    std::sort(expectedNames.begin(), expectedNames.end());
+    EXPECT_EQ(FilesBesideTheLock(dir.Path()), expectedNames);
 }
+
+// A file just over the cap is never read, however valid its JSON: it is set aside whole.
+struct SizeCase {
+    const char* name;
+    long long bytesOverTheCap;
+    bool read;
+    friend std::ostream& operator<<(std::ostream& out, const SizeCase& c) { return out << c.name; }
+};
+
+class FileSizeCapTest : public ::testing::TestWithParam<SizeCase> {
+protected:
+    TempDir dir;
+    std::string path = dir.File("preferences.json");
+};
+
+// A valid preferences file of exactly `size` bytes: one long string, then spaces.
+std::string ValidFileOfSize(size_t size) {
+    const std::string head = R"({"version":1,"values":{"Style":{"string":"Candy"},"Big":{"string":")";
+    const std::string tail = R"("}}})";
+    std::string text = head + std::string(size - head.size() - tail.size() - 16, 'x') + tail;
+    text.resize(size, ' ');
+    return text;
+}
+
+TEST_P(FileSizeCapTest, IsReadUpToTheCapAndSetAsideBeyondIt) {
+    const SizeCase& c = GetParam();
+    const std::string text =
+        ValidFileOfSize(static_cast<size_t>(static_cast<long long>(FilePreferenceStore::kMaxFileBytes) + c.bytesOverTheCap));
+    ASSERT_TRUE(FilePreferenceStore::Parse(text).has_value());
+    TempDir::WriteFile(path, text);
+    Log::Capture log;
+    FilePreferenceStore store(path);
+    EXPECT_EQ(store.RecoveredFromDamage(), !c.read);
+    EXPECT_EQ(store.GetString("Style"), c.read ? "Candy" : "");
+    if (!c.read) {
+        EXPECT_TRUE(store.Values().empty());
+        EXPECT_FALSE(fs::exists(path));
+        EXPECT_EQ(fs::file_size(path + ".damaged"), text.size());
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "too large"));
+    }
+}
+
+const SizeCase kSizes[] = {
+    {"WellUnderTheCap", -100000, true},
+    {"ExactlyTheCap", 0, true},
+    {"OneByteOver", 1, false},
+    {"FiftyTimesTheCap", 49LL * FilePreferenceStore::kMaxFileBytes, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FileSizeCapTest, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FilePreferenceStoreTest, APathThatIsAFolderReadsEmptyAndIsLeftAlone) {
     fs::create_directory(path);
@@ -321,8 +420,7 @@ TEST_F(FilePreferenceStoreTest, APathThatIsAFolderReadsEmptyAndIsLeftAlone) {
     EXPECT_EQ(store.GetInt("RightHanded"), 1);
     EXPECT_TRUE(fs::is_directory(path));
     EXPECT_EQ(TempDir::ReadFile(path + "/inside"), "keep me");
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
-    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    EXPECT_EQ(FilesBesideTheLock(dir.Path()), std::vector<std::string>{"preferences.json"});
 }
 
 TEST_F(FilePreferenceStoreTest, AFolderThatCannotBeCreatedFailsTheWriteButKeepsTheValue) {
@@ -437,20 +535,29 @@ TEST_F(FilePreferenceStoreTest, AFileWithBadEntriesKeepsTheGoodOnesAndIsNotSetAs
 
 // --- atomic writes ---
 
-TEST_F(FilePreferenceStoreTest, AWriteLeavesOnlyTheFileBehind) {
+TEST_F(FilePreferenceStoreTest, AWriteLeavesOnlyTheFileAndItsLockBehind) {
     FilePreferenceStore store(path);
     store.SetString("Style", "Candy");
     store.SetInt("RightHanded", 1);
     store.DeleteKey("Style");
-    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"preferences.json"});
+    EXPECT_EQ(FolderEntries(dir.Path()), (std::vector<std::string>{"preferences.json", "preferences.json.lock"}));
 }
 
-TEST_F(FilePreferenceStoreTest, WhenTheTemporaryFileCannotBeMadeTheOldFileStaysWholeAndValuesStayInMemory) {
+TEST_F(FilePreferenceStoreTest, TemporaryFilesACrashLeftBehindAreRemovedByTheNextWrite) {
+    TempDir::WriteFile(path + ".tmp-4242-0", R"({"version":1,"values":{"Half":)");
+    TempDir::WriteFile(path + ".tmp-4243-7", "");
+    TempDir::WriteFile(dir.File("other.json.tmp-1-0"), "another file's");
+    FilePreferenceStore store(path);
+    store.SetString("Style", "Candy");
+    EXPECT_EQ(FilesBesideTheLock(dir.Path()), (std::vector<std::string>{"other.json.tmp-1-0", "preferences.json"}));
+}
+
+TEST_F(FilePreferenceStoreTest, WhenTheWriteFailsTheOldFileStaysWholeAndValuesStayInMemory) {
     FilePreferenceStore store(path);
     store.SetString("Style", "Default");
     const std::string before = TempDir::ReadFile(path);
 
-    fs::create_directory(path + ".tmp");  // blocks the temporary file, even for root
+    std::optional<FileSizeLimit> full(std::in_place, 8);
     Log::Capture log;
     store.SetString("Style", "Candy");
     store.SetInt("RightHanded", 1);
@@ -460,15 +567,16 @@ TEST_F(FilePreferenceStoreTest, WhenTheTemporaryFileCannotBeMadeTheOldFileStaysW
     EXPECT_EQ(store.GetString("Style"), "Candy");
     EXPECT_EQ(store.GetInt("RightHanded"), 1);
     EXPECT_EQ(FilePreferenceStore(path).GetString("Style"), "Default");
+    EXPECT_EQ(FilesBesideTheLock(dir.Path()), std::vector<std::string>{"preferences.json"});
 
-    fs::remove(path + ".tmp");
+    full.reset();
     store.SetFloat("Volume", 0.5f);
     EXPECT_TRUE(store.LastWriteSucceeded());
     FilePreferenceStore reloaded(path);
     EXPECT_TRUE(SameValues({{"Style", std::string("Candy")}, {"RightHanded", int32_t{1}}, {"Volume", 0.5f}},
                            reloaded.Values()));
 
-    fs::create_directory(path + ".tmp");
+    full.emplace(8);
     store.SetInt("RightHanded", 0);
     EXPECT_FALSE(store.LastWriteSucceeded());
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);  // a new run of failures warns again
@@ -478,7 +586,7 @@ TEST_F(FilePreferenceStoreTest, SettingTheSameValueAgainIsNoChangeButAnotherFloa
     FilePreferenceStore store(path);
     store.SetInt("RightHanded", 1);
     store.SetFloat("Volume", 0.0f);
-    fs::create_directory(path + ".tmp");  // any attempt to write now fails
+    const FileSizeLimit full(8);  // any attempt to write now fails
 
     store.SetInt("RightHanded", 1);
     store.SetFloat("Volume", 0.0f);
@@ -488,6 +596,166 @@ TEST_F(FilePreferenceStoreTest, SettingTheSameValueAgainIsNoChangeButAnotherFloa
     store.SetFloat("Volume", -0.0f);
     EXPECT_FALSE(store.LastWriteSucceeded());
     EXPECT_EQ(Bits(store.GetFloat("Volume")), Bits(-0.0f));
+}
+
+// --- settings kept in a repository and linked into place ---
+
+struct LinkCase {
+    const char* name;
+    // Links made in the config folder: name, then what it points to (empty: the file's
+    // absolute path). The file is dotfiles/prefs.json beside the config folder.
+    std::vector<std::pair<std::string, std::string>> links;
+    friend std::ostream& operator<<(std::ostream& out, const LinkCase& c) { return out << c.name; }
+};
+
+class LinkedFileTest : public ::testing::TestWithParam<LinkCase> {
+protected:
+    void SetUp() override {
+        fs::create_directories(config);
+        fs::create_directories(dotfiles);
+        for (const auto& [name, to] : GetParam().links) fs::create_symlink(to.empty() ? target : to, config / name);
+    }
+    TempDir dir;
+    fs::path config = dir.Path() / "config";
+    fs::path dotfiles = dir.Path() / "dotfiles";
+    std::string path = (config / "preferences.json").string();
+    std::string target = (dotfiles / "prefs.json").string();
+};
+
+TEST_P(LinkedFileTest, WritesGoToTheLinkedFileAndTheLinkStays) {
+    TempDir::WriteFile(target, R"({"version":1,"values":{"RightHanded":{"int":1}}})");
+    {
+        FilePreferenceStore store(path);
+        EXPECT_EQ(store.GetInt("RightHanded"), 1);
+        store.SetString("Style", "Candy");
+        EXPECT_TRUE(store.LastWriteSucceeded());
+    }
+    EXPECT_TRUE(fs::is_symlink(path));
+    const auto inTarget = FilePreferenceStore::Parse(TempDir::ReadFile(target));
+    ASSERT_TRUE(inTarget.has_value());
+    EXPECT_TRUE(SameValues({{"RightHanded", int32_t{1}}, {"Style", std::string("Candy")}}, *inTarget));
+    // The temporary file and the lock lie beside the file, not beside the link.
+    EXPECT_EQ(FolderEntries(dotfiles), (std::vector<std::string>{"prefs.json", "prefs.json.lock"}));
+    EXPECT_EQ(FilePreferenceStore(path).GetString("Style"), "Candy");
+}
+
+TEST_P(LinkedFileTest, ADamagedLinkedFileIsSetAsideBesideItAndTheLinkStays) {
+    TempDir::WriteFile(target, "damaged");
+    {
+        FilePreferenceStore store(path);
+        EXPECT_TRUE(store.RecoveredFromDamage());
+        store.SetString("Style", "Candy");
+    }
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(TempDir::ReadFile(target + ".damaged"), "damaged");
+    EXPECT_EQ(FilePreferenceStore(target).GetString("Style"), "Candy");
+}
+
+const LinkCase kLinks[] = {
+    {"AbsoluteLink", {{"preferences.json", ""}}},
+    {"RelativeLink", {{"preferences.json", "../dotfiles/prefs.json"}}},
+    {"LinkToALink", {{"preferences.json", "second-link.json"}, {"second-link.json", "../dotfiles/prefs.json"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkedFileTest, ::testing::ValuesIn(kLinks),
+                         [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+TEST(LinkedFileTargetTest, ADanglingLinkGetsItsFileOnTheFirstWrite) {
+    TempDir dir;
+    const std::string target = dir.File("prefs.json");
+    const std::string path = dir.File("preferences.json");
+    fs::create_symlink("prefs.json", path);
+    FilePreferenceStore store(path);
+    EXPECT_TRUE(store.Values().empty());
+    store.SetInt("RightHanded", 1);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(FilePreferenceStore(target).GetInt("RightHanded"), 1);
+}
+
+// --- two copies of the game on one file ---
+
+TEST_F(FilePreferenceStoreTest, EachWriteKeepsWhatAnotherStoreWroteAndItsDeletions) {
+    FilePreferenceStore first(path);
+    FilePreferenceStore second(path);
+    first.SetString("Style", "Candy");
+    second.SetInt("RightHanded", 1);
+    EXPECT_TRUE(SameValues({{"Style", std::string("Candy")}, {"RightHanded", int32_t{1}}}, second.Values()))
+        << "a write also brings in what the file holds";
+
+    first.DeleteKey("Style");
+    second.SetFloat("Volume", 0.5f);  // second still had Style in memory
+    EXPECT_TRUE(SameValues({{"RightHanded", int32_t{1}}, {"Volume", 0.5f}}, FilePreferenceStore(path).Values()));
+
+    first.SetInt("RightHanded", 0);  // the same key: the later write wins
+    EXPECT_EQ(FilePreferenceStore(path).GetInt("RightHanded"), 0);
+
+    second.DeleteAll();  // every key of the file, including those it never saw
+    first.SetString("Style", "Default");
+    EXPECT_TRUE(SameValues({{"Style", std::string("Default")}}, FilePreferenceStore(path).Values()));
+}
+
+// Real processes, as two or more copies of the game started together: every one writes
+// its own keys and one shared key many times at once.
+TEST_F(FilePreferenceStoreTest, ProcessesWritingAtOnceLoseNothingAndLeaveAValidFile) {
+    constexpr int kWriters = 4;
+    constexpr int kWritesEach = 40;
+    {
+        FilePreferenceStore store(path);
+        store.SetString("Style", "Candy");
+    }
+    std::vector<pid_t> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0) << "fork failed";
+        if (pid == 0) {
+            int status = 0;
+            {
+                Log::SetPrintLevel(LogLevel::Error);
+                FilePreferenceStore store(path);
+                if (store.RecoveredFromDamage()) status = 2;
+                for (int i = 0; i < kWritesEach; ++i) {
+                    store.SetInt("Writer" + std::to_string(w) + "." + std::to_string(i), i);
+                    store.SetInt("Last", w * 1000 + i);
+                    if (!store.LastWriteSucceeded()) status = 3;
+                }
+            }
+            _exit(status);  // no test framework teardown in the copy
+        }
+        writers.push_back(pid);
+    }
+
+    // Bounded: a writer that hangs is killed and the test fails.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::vector<int> statuses(writers.size(), -1);
+    for (size_t done = 0; done < writers.size();) {
+        for (size_t k = 0; k < writers.size(); ++k) {
+            int status = 0;
+            if (statuses[k] == -1 && waitpid(writers[k], &status, WNOHANG) == writers[k]) {
+                statuses[k] = WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+                ++done;
+            }
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            for (size_t k = 0; k < writers.size(); ++k)
+                if (statuses[k] == -1) {
+                    kill(writers[k], SIGKILL);
+                    waitpid(writers[k], nullptr, 0);
+                }
+            FAIL() << "the writers did not finish within 60 s";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (size_t k = 0; k < writers.size(); ++k) EXPECT_EQ(statuses[k], 0) << "writer " << k;
+
+    FilePreferenceStore reloaded(path);
+    EXPECT_FALSE(reloaded.RecoveredFromDamage());
+    EXPECT_EQ(reloaded.GetString("Style"), "Candy");
+    for (int w = 0; w < kWriters; ++w)
+        for (int i = 0; i < kWritesEach; ++i)
+            EXPECT_EQ(reloaded.GetInt("Writer" + std::to_string(w) + "." + std::to_string(i), -1), i)
+                << "writer " << w << ", write " << i;
+    EXPECT_EQ(reloaded.GetInt("Last") % 1000, kWritesEach - 1) << "the shared key holds some writer's last value";
+    EXPECT_EQ(FilesBesideTheLock(dir.Path()), std::vector<std::string>{"preferences.json"});
 }
 
 // --- deleting ---

@@ -11,9 +11,11 @@
 #include "play/game_play.h"
 #include "play/undo_system.h"
 #include "play_test_support.h"
+#include "support/game/table_invariants.h"
 #include "table/helper_cards_manager.h"
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
+#include "ui/dialog_options.h"
 
 namespace {
 
@@ -306,6 +308,44 @@ TEST_F(UndoTest, RecordOfNoCardIsIgnored) {
                              false, 0, false);
     EXPECT_TRUE(table->undo->states.empty());
 }
+
+// A layout switch lays the piles out again one frame later. An undo pressed in between
+// sends a run flying back while the re-layout is still due: the run's cards must stay on
+// their card in the air and the whole run must rest on its old pile at the new layout's
+// places, with the table's rules kept in every frame.
+class UndoAfterALayoutSwitch : public ArrangedTable, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UndoAfterALayoutSwitch, BringsTheRunBackWholeBeforeTheReLayout) {
+    table->Arrange(Layout({"#TC 3H 2C", "4S"}, {}, "#3D", "", Enums::ModeGame::Easy, 20));
+    const TableSnapshot before = table->Snapshot();
+    TapCard(*table, "3H");
+    table->Settle();
+    ASSERT_EQ(table->Snapshot().tableau[1], "4S 3H 2C");
+
+    if (std::string(GetParam()) == "rotation") {
+        engine.SetScreenSize(engine.ScreenHeight(), engine.ScreenWidth());
+        table->Frames(1);  // the new orientation is seen; the re-layout is due next frame
+    } else {
+        DialogOptions::OnHandleChanged(true);
+    }
+    ASSERT_TRUE(table->gamePlay->IsInvoking("ResortCards"));
+    table->undo->UndoState();
+
+    InvariantOptions rules;
+    rules.expectedCards = 5;
+    for (int frame = 0; frame < 60; ++frame) {
+        const std::vector<std::string> problems = CheckTableInvariants(rules);
+        ASSERT_TRUE(problems.empty()) << "frame " << frame << ": " << problems.front() << table->Snapshot().Describe();
+        table->Frames(1);
+    }
+    table->Settle();
+    EXPECT_TRUE(table->Snapshot().SameTable(before)) << table->Snapshot().Describe();
+    play_test::ExpectCardsRestOnTheirPiles(*table);
+    // The old pile's places are the new layout's.
+    EXPECT_EQ(table->Card("TC")->Node()->Position(), table->TableauAnchor(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, UndoAfterALayoutSwitch, ::testing::Values("rotation", "hand"));
 
 class UndoLimitTest : public ArrangedTable {
 protected:

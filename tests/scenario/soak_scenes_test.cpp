@@ -1,41 +1,41 @@
 // The soak on the real scenes: random actions at random moments, with the dialogs and
 // restarts that only the real game scene has. QUORVANE_SCENE_SOAK_GAMES sets how many
-// games (default 40).
+// games (default 40); QUORVANE_SOAK_SEED shifts the seeds, as for the table soak.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdio>
 
 #include "content/scenes/game_session.h"
 #include "platform/scene_loader.h"
 #include "ui/touch_event_system.h"
 #include "support/game/soak.h"
+#include "support/game/soak_seed.h"
 
 namespace {
-int Games() {
-    const char* v = std::getenv("QUORVANE_SCENE_SOAK_GAMES");
-    return v && std::atoi(v) > 0 ? std::atoi(v) : 40;
-}
-
 class SceneSoak : public ::testing::TestWithParam<int> {};
 
 TEST_P(SceneSoak, RandomActionsWithDialogsAndRestartsKeepEveryGameWhole) {
     Log::Capture log;
     SessionOptions options;
-    options.seed = 500 + GetParam();
+    const uint64_t offset = SoakSeedOffset();
+    options.seed = 500 + offset + GetParam();
     GameSession session(options);
     ASSERT_TRUE(session.ReachWaiting());
     SoakOptions soakOptions;
     soakOptions.dialogs = true;
     soakOptions.restarts = true;
     soakOptions.actionsPerGame = 150;
-    Soak soak(session.engine, 900 + GetParam(), soakOptions);
-    const int games = (Games() + 3) / 4;
+    Soak soak(session.engine, 900 + offset + GetParam(), soakOptions);
+    const int games = (SoakGamesFromEnvironment("QUORVANE_SCENE_SOAK_GAMES", 40) + 3) / 4;
     for (int g = 0; g < games; ++g) {
         const std::vector<std::string> problems = soak.PlayOneGame();
         if (!problems.empty()) {
             std::string trail;
             for (auto& t : soak.Trail()) trail += t + "; ";
-            FAIL() << "game " << g << ": " << problems[0] << "\nactions: " << trail;
+            FAIL() << "game " << g << " of shard " << GetParam() << ": " << problems[0]
+                   << "\nreplay: QUORVANE_SOAK_SEED=" << offset << " QUORVANE_SCENE_SOAK_GAMES=" << games * 4
+                   << " build/tests/content_tests --gtest_filter='Shards/SceneSoak.*/" << GetParam() << "'"
+                   << "\nactions: " << trail;
         }
         // The next game comes through the confirmation dialog's Yes, as a player restarts
         // (a dialog the soak left open is closed first by the confirmation itself).

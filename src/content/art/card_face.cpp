@@ -74,7 +74,7 @@ Image DrawCardFace(int suit, int rank, int widthPx, int heightPx, const CardThem
 
     if (rank == 1) DrawAce(canvas, layout, suit, ink, theme);
     else if (rank <= 10) DrawPips(canvas, layout, suit, rank, ink);
-    else DrawCourtDesign(canvas, suit, rank, layout.courtFrame, theme, font);
+    else DrawCourtDesign(canvas, suit, rank, layout.courtFrame, theme);
     return image;
 }
 

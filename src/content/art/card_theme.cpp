@@ -14,9 +14,18 @@ CardTheme MakeDefaultTheme() {
     t.borderWidth = 0.009f;
     t.redInk = Color::FromHex(0xC0141E);
     t.blackInk = Color::FromHex(0x16161C);
-    t.jack = {Color::FromHex(0xE3EEF8), Color::FromHex(0x1F4E8C), Color::FromHex(0x2B6CB0), Color::FromHex(0xF2C14E)};
-    t.queen = {Color::FromHex(0xF6E6F1), Color::FromHex(0x7B2A7E), Color::FromHex(0xA23C9E), Color::FromHex(0xF7F2FF)};
-    t.king = {Color::FromHex(0xFBF0D4), Color::FromHex(0x9A6A12), Color::FromHex(0xE0A526), Color::FromHex(0xC8202C)};
+    t.jack = {Color::FromHex(0xE3EEF8), Color::FromHex(0x1F4E8C), Color::FromHex(0x2B6CB0), Color::FromHex(0xE8EEF6),
+              Color::FromHex(0x7A4A22)};
+    t.queen = {Color::FromHex(0xF6E6F1), Color::FromHex(0x7B2A7E), Color::FromHex(0xA23C9E), Color::FromHex(0xD8344A),
+               Color::FromHex(0xB8862F)};
+    t.king = {Color::FromHex(0xFBF0D4), Color::FromHex(0x9A6A12), Color::FromHex(0xE0A526), Color::FromHex(0xC8202C),
+              Color::FromHex(0xB9B3AA)};
+    t.robeRed = Color::FromHex(0xB51C28);
+    t.robeBlack = Color::FromHex(0x25304F);
+    t.courtGold = Color::FromHex(0xE6B43C);
+    t.courtSkin = Color::FromHex(0xF5D5B5);
+    t.courtLinen = Color::FromHex(0xFBFBF7);
+    t.courtLine = Color::FromHex(0x2A2026);
 
     t.backPattern = BackPattern::Lattice;
     t.backRim = Color::FromHex(0xFBF8F0);
@@ -58,9 +67,18 @@ CardTheme MakeCandyTheme() {
     t.borderWidth = 0.011f;
     t.redInk = Color::FromHex(0xC7123F);
     t.blackInk = Color::FromHex(0x1D1526);
-    t.jack = {Color::FromHex(0xDDF5EE), Color::FromHex(0x1E8A78), Color::FromHex(0x33B5A0), Color::FromHex(0xFFD166)};
-    t.queen = {Color::FromHex(0xFDE4F0), Color::FromHex(0xB0307A), Color::FromHex(0xE75A9F), Color::FromHex(0xFFF5FA)};
-    t.king = {Color::FromHex(0xFFF0CF), Color::FromHex(0xB9731A), Color::FromHex(0xF2A93B), Color::FromHex(0x8E44AD)};
+    t.jack = {Color::FromHex(0xDDF5EE), Color::FromHex(0x1E8A78), Color::FromHex(0x33B5A0), Color::FromHex(0xFFF3D6),
+              Color::FromHex(0x8A5A3A)};
+    t.queen = {Color::FromHex(0xFDE4F0), Color::FromHex(0xB0307A), Color::FromHex(0xE75A9F), Color::FromHex(0xFF6F91),
+               Color::FromHex(0xD08A3C)};
+    t.king = {Color::FromHex(0xFFF0CF), Color::FromHex(0xB9731A), Color::FromHex(0xF2A93B), Color::FromHex(0x8E44AD),
+              Color::FromHex(0xCFC6DC)};
+    t.robeRed = Color::FromHex(0xE0386E);
+    t.robeBlack = Color::FromHex(0x4A3A7A);
+    t.courtGold = Color::FromHex(0xF7C548);
+    t.courtSkin = Color::FromHex(0xFFDDC6);
+    t.courtLinen = Color::FromHex(0xFFFFFF);
+    t.courtLine = Color::FromHex(0x3A2440);
 
     t.backPattern = BackPattern::CandyStripes;
     t.backRim = Color::FromHex(0xFFFFFF);

@@ -11,12 +11,13 @@ namespace art {
 enum class BackPattern { Lattice, CandyStripes };
 enum class TablePattern { Felt, Gradient };
 
-// The colours of one court card's frame, so jack, queen and king differ at a glance.
+// The colours of one court card's portrait, so jack, queen and king differ at a glance.
 struct CourtPalette {
     Color panel;     // inside the frame
     Color frame;     // the frame lines
-    Color ornament;  // the crown or cap
-    Color jewel;     // small accents on the ornament
+    Color ornament;  // the front of the robe, the jack's cap
+    Color jewel;     // jewels, the queen's flower, the jack's feather
+    Color hair;
 };
 
 struct CardTheme {
@@ -32,6 +33,12 @@ struct CardTheme {
     Color redInk;
     Color blackInk;
     CourtPalette jack, queen, king;
+    // shared by the court portraits: the robes wear their suit's colour
+    Color robeRed, robeBlack;
+    Color courtGold;   // crowns, braid, the sceptre
+    Color courtSkin;
+    Color courtLinen;  // collars and the king's ermine
+    Color courtLine;   // the fine outline around every shape
 
     // backs
     BackPattern backPattern = BackPattern::Lattice;

@@ -1,20 +1,18 @@
 #pragma once
-// The framed picture of a jack, queen or king: a tinted panel, the court's headwear,
-// the big letter and the suit. Each court has its own headwear and colours, so they
-// are told apart at a glance.
+// The framed, double-ended portrait of a jack, queen or king: head and shoulders of the
+// figure in a robe of the suit's colour, the suit's pip beside the head, the lower half
+// the upper one turned half round. The three ranks differ in silhouette (the king's
+// spiked crown and beard, the queen's arched crown and long hair, the jack's feathered
+// cap), in what they hold (sceptre, flower, spear) and in the colours of their frame.
 
 #include "content/art/canvas.h"
 #include "content/art/card_theme.h"
-#include "content/art/glyphs.h"
 
 namespace art {
 
-// rank 11 jack, 12 queen, 13 king; other ranks draw nothing.
-void DrawCourtDesign(Canvas& canvas, int suit, int rank, const Box& frame, const CardTheme& theme,
-                     const OutlineFont* font);
-
-// The headwear alone, fitted into `box`: the king's spiked crown, the queen's pearl
-// tiara, the jack's feathered cap.
-void DrawCourtHeadwear(Canvas& canvas, int rank, const Box& box, const CourtPalette& palette);
+// rank 11 jack, 12 queen, 13 king; other ranks draw nothing. The frame is centred on the
+// canvas's picture, as on a card, and given in its pixels (the canvas's transform is not
+// used).
+void DrawCourtDesign(Canvas& canvas, int suit, int rank, const Box& frame, const CardTheme& theme);
 
 }  // namespace art

@@ -15,6 +15,8 @@
 #include "backends/sdl/sdl_desktop.h"
 #include "platform/audio/audio.h"
 #include "cards/card_behaviour.h"
+#include "content/assets/game_art.h"
+#include "content/assets/ui_pieces.h"
 #include "content/game_content.h"
 #include "core/contains.h"
 #include "platform/camera.h"
@@ -54,6 +56,15 @@ protected:
 
     // The game, started with a seed, at the end of its deal (the mode chosen with a key).
     void Start(uint64_t seed, SDL_Keycode modeKey = SDLK_1) {
+        OpenAtMode(seed);
+        if (HasFatalFailure()) return;
+        Key(modeKey);
+        ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->stateGame == Enums::StateGame::Playing; }, 20));
+        Settle();
+    }
+
+    // The game, started with a seed, asking for the mode with its panel at rest.
+    void OpenAtMode(uint64_t seed) {
         desktop.reset();
         engine.reset();  // the last game's engine goes first: one engine runs at a time
         engine = std::make_unique<Engine>();
@@ -77,9 +88,6 @@ protected:
         StartGame(*engine);
 
         ASSERT_TRUE(RunUntil([] { return WaitsForMode(); }, 20)) << "the game never asked for the mode";
-        Settle();
-        Key(modeKey);
-        ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->stateGame == Enums::StateGame::Playing; }, 20));
         Settle();
     }
 
@@ -418,6 +426,58 @@ TEST_F(GameThroughSdlTest, TheWindowShowsWhatTheRasteriserDrawsForTheDealtTable)
     const double pixelsCount = static_cast<double>(pixels.size() / 4);
     EXPECT_LT(total / pixelsCount, 3.5);
     EXPECT_LT(far / pixelsCount, 0.015);
+}
+
+// SDL's software renderer copies whole texels: a panel stored as its ends and a few middle
+// rows must still shade evenly from top to bottom, with no band where its lower end starts.
+TEST_F(GameThroughSdlTest, TheModePanelShadesEvenlyThroughTheSoftwareRenderer) {
+    OpenAtMode(1);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(desktop->DrawFrame());
+    const Sprite* panel = content::ArtSprite(content::PieceSpriteName(content::Piece::ModePanel, 0));
+    ASSERT_TRUE(panel->Sliced());
+    // The panel on screen: every triangle that samples only its picture.
+    const DrawList& list = desktop->LastDrawList();
+    const auto inPicture = [panel](const DrawVertex& v) {
+        return v.u >= panel->u0 && v.u <= panel->u1 && v.v >= panel->v0 && v.v <= panel->v1;
+    };
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const DrawCommand& cmd : list.commands) {
+        if (cmd.kind != DrawCommand::Kind::Triangles || cmd.texture != panel->texture) continue;
+        for (uint32_t i = cmd.firstIndex; i + 2 < cmd.firstIndex + cmd.indexCount; i += 3) {
+            const DrawVertex* corner[3] = {&list.vertices[list.indices[i]], &list.vertices[list.indices[i + 1]],
+                                           &list.vertices[list.indices[i + 2]]};
+            if (!inPicture(*corner[0]) || !inPicture(*corner[1]) || !inPicture(*corner[2])) continue;
+            for (const DrawVertex* v : corner) {
+                left = std::min(left, v->x);
+                right = std::max(right, v->x);
+                top = std::min(top, v->y);
+                bottom = std::max(bottom, v->y);
+            }
+        }
+    }
+    ASSERT_LT(left, right) << "the mode panel is not drawn";
+    const int width = engine->ScreenWidth();
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * engine->ScreenHeight() * 4);
+    ASSERT_EQ(SDL_RenderReadPixels(desktop->Window().Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                   width * 4),
+              0)
+        << SDL_GetError();
+    // Down a column inside the panel's left edge, clear of its corners, text and buttons.
+    const int x = static_cast<int>(std::lround(left + (right - left) * 0.05f));
+    const float h = bottom - top;
+    int worst = 0, worstRow = 0;
+    for (int y = static_cast<int>(top + h * 0.14f); y < static_cast<int>(bottom - h * 0.14f); ++y) {
+        const uint8_t* a = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+        const uint8_t* b = a + static_cast<size_t>(width) * 4;
+        for (int c = 0; c < 3; ++c) {
+            if (std::abs(a[c] - b[c]) > worst) {
+                worst = std::abs(a[c] - b[c]);
+                worstRow = y;
+            }
+        }
+    }
+    EXPECT_LE(worst, 3) << "a step of " << worst << " between rows " << worstRow << " and " << worstRow + 1;
 }
 
 }  // namespace
