@@ -56,8 +56,24 @@ LocalStorageStore::LocalStorageStore(std::string key) : key_(std::move(key)) {
     recovered_ = true;
 }
 
-void LocalStorageStore::Persist() {
-    const std::string text = FilePreferenceStore::Serialize(values_);
+void LocalStorageStore::KeyChanged(const std::string& key) {
+    // What another tab stored, else (nothing stored, storage refused) what this one holds.
+    std::map<std::string, Value> merged = values_;
+    if (const std::optional<std::string> text = Read(key_))
+        if (auto stored = FilePreferenceStore::Parse(*text)) merged = std::move(*stored);
+    const auto mine = values_.find(key);
+    if (mine != values_.end())
+        merged[key] = mine->second;
+    else
+        merged.erase(key);
+    values_ = merged;
+    Write(merged);
+}
+
+void LocalStorageStore::AllDeleted() { Write({}); }
+
+void LocalStorageStore::Write(const std::map<std::string, Value>& values) {
+    const std::string text = FilePreferenceStore::Serialize(values);
     lastWriteOk_ = quorvane_storage_write(key_.c_str(), text.c_str()) != 0;
     if (!lastWriteOk_ && !warned_) {
         Log::Warning("The browser refused to store the settings: they last until the page closes");

@@ -3,6 +3,8 @@
 // same text a preferences file holds (FilePreferenceStore's reader and writer). A damaged
 // or foreign entry reads as empty, is kept aside under another key, and the game goes on;
 // a full or refused storage (private browsing, a quota) keeps the values in memory only.
+// Two tabs share the entry: each write reads it again and changes only the key that
+// changed, so one tab never undoes another's settings.
 
 #include <string>
 
@@ -19,9 +21,12 @@ public:
     bool RecoveredFromDamage() const { return recovered_; }
 
 protected:
-    void Persist() override;
+    void KeyChanged(const std::string& key) override;
+    void AllDeleted() override;
 
 private:
+    void Write(const std::map<std::string, Value>& values);
+
     std::string key_;
     bool lastWriteOk_ = true;
     bool recovered_ = false;
