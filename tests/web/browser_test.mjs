@@ -276,6 +276,29 @@ test("a link with a deal number deals that game again", async () => {
   await other.ctx.close();
 });
 
+test("once opened, the page plays offline from its service worker", async () => {
+  const ctx = await env.browser.newContext(DESKTOP);
+  try {
+    const page = await ctx.newPage();
+    const errors = [];
+    page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+    page.on("pageerror", (e) => errors.push(e.message));
+    await page.goto(`${env.url}?test#deal=${DEAL}`);
+    await waitFor(page, (x) => x.waitingForMode || x.playing, 20000);
+    // Active once every file of the page is in its cache.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await ctx.setOffline(true);
+    await page.reload();
+    const s = await waitFor(page, (x) => x.waitingForMode && x.buttons.EasyButton, 20000);
+    assert.equal(s.theme, "default");
+    const manifest = await page.evaluate(() => fetch("manifest.webmanifest").then((r) => r.json()));
+    assert.deepEqual(manifest.icons.map((i) => i.sizes), ["192x192", "512x512", "512x512"]);
+    assert.deepEqual(errors, []);
+  } finally {
+    await ctx.close();
+  }
+});
+
 test("a page without WebGL says so instead of staying blank", async () => {
   const ctx = await env.browser.newContext(DESKTOP);
   await ctx.addInitScript(() => {

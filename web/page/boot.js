@@ -13,18 +13,11 @@
     problem.hidden = false;
   }
 
-  function hasWebGL() {
-    try {
-      var c = document.createElement("canvas");
-      return !!(c.getContext("webgl2") || c.getContext("webgl"));
-    } catch (e) {
-      return false;
-    }
-  }
-
   window.quorvanePage = {
     ready: false,
-    failed: function (reason) { fail("Quorvane needs a browser that can run it: " + reason + "."); },
+    failed: function (reason) {
+      fail("Quorvane cannot start in this browser: " + reason + ". Turning on hardware acceleration, or a current browser, helps.");
+    },
     started: function (deal) {
       var fragment = "#deal=" + deal;
       if (window.location.hash !== fragment) history.replaceState(null, "", fragment);
@@ -37,10 +30,10 @@
   // A link to another deal, followed in the open page, deals that game.
   window.addEventListener("hashchange", function () { window.location.reload(); });
 
+  // WebGL is found out by the game itself (a context made only to ask costs a fraction
+  // of a second on some machines); it calls failed() without one.
   if (typeof WebAssembly !== "object") {
     fail("This browser cannot run WebAssembly, which Quorvane needs. A current browser can.");
-  } else if (!hasWebGL()) {
-    fail("This browser cannot draw with WebGL, which Quorvane needs. Turning on hardware acceleration, or a current browser, helps.");
   }
 
   var canvas = document.getElementById("canvas");
