@@ -37,6 +37,11 @@ void PlaceCard(CardBehaviour* card, SceneNode* anchor, const Vec3& position, boo
         node->SetPosition(position);
 }
 
+// The gap after a card follows that card's own face.
+float GapAfter(const CardBehaviour& card, float distanceUnlocked, float distanceLocked) {
+    return card.IsUnlocked() ? std::fabs(distanceUnlocked) : std::fabs(distanceLocked);
+}
+
 Random& FallbackRandom() {
     static Random random;
     return random;
@@ -80,10 +85,17 @@ void Helper::SortUnlockedCards(const std::vector<CardBehaviour*>& cardSort, Scen
     for (CardBehaviour* card : cardSort) {
         if (!card) continue;
         PlaceCard(card, holder, running, IsUseAnimation);
-        // The gap after a card follows that card's own face.
-        const float gap = card->IsUnlocked() ? std::fabs(distanceUnlocked) : std::fabs(distanceLocked);
-        running = Offset(running, direction, gap);
+        running = Offset(running, direction, GapAfter(*card, distanceUnlocked, distanceLocked));
     }
+}
+
+float Helper::UnlockedFanLength(const std::vector<CardBehaviour*>& cardSort, float distanceUnlocked,
+                                float distanceLocked) {
+    float length = 0;
+    // Every gap but the one after the last card.
+    for (size_t i = 0; i + 1 < cardSort.size(); ++i)
+        if (cardSort[i]) length += GapAfter(*cardSort[i], distanceUnlocked, distanceLocked);
+    return length;
 }
 
 Vec3 Helper::GetPositionInTheHolderCards(const std::vector<CardBehaviour*>& CardsHolder, Enums::Direction direction,

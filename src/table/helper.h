@@ -18,6 +18,9 @@ struct Helper {
     static void SortUnlockedCards(const std::vector<CardBehaviour*>& cardSort, SceneNode* holder,
                                   Enums::Direction direction, float distanceUnlocked, float distanceLocked,
                                   bool IsUseAnimation);
+    // How far from the anchor SortUnlockedCards lays the last card of the list.
+    static float UnlockedFanLength(const std::vector<CardBehaviour*>& cardSort, float distanceUnlocked,
+                                   float distanceLocked);
     // The next slot after the last card (from its target position), or the zero vector.
     static Vec3 GetPositionInTheHolderCards(const std::vector<CardBehaviour*>& CardsHolder, Enums::Direction direction,
                                             float distanceUnlocked, float distanceLocked);

@@ -95,6 +95,16 @@ TEST_F(LayoutFixture, SortUnlockedCardsLeavesTheGapOfEachCardsOwnFace) {
     ExpectNear(next, kAnchorAt + Vec3(0, -2.0f, 0));
 }
 
+TEST_F(LayoutFixture, FanLengthIsHowFarTheLastCardOfTheSortRestsFromTheAnchor) {
+    for (const char* faces : {"", "U", "d", "ddUU", "dddddd", "ddddddUUUUUUUUUUUUU", "UdUd"}) {
+        cards.clear();
+        const std::vector<CardBehaviour*> pile = MakePile(faces);
+        Helper::SortUnlockedCards(pile, anchor, Dir::Down, -0.7f, 0.3f, false);
+        const float rests = pile.empty() ? 0.0f : kAnchorAt.y - pile.back()->targetPositionCards.y;
+        EXPECT_NEAR(Helper::UnlockedFanLength(pile, -0.7f, 0.3f), rests, 1e-4f) << "faces " << faces;
+    }
+}
+
 TEST_F(LayoutFixture, SortUnlockedCardsUsesTheDistancesWithoutTheirSigns) {
     const std::vector<CardBehaviour*> pile = MakePile("dUU");
     Helper::SortUnlockedCards(pile, anchor, Dir::Right, -0.7f, -0.3f, false);

@@ -329,7 +329,8 @@ void JoinWorker() {
 ArtSizes ArtSizesFor(Engine& engine) {
     ArtSizes s;
     const int w = std::max(1, engine.ScreenWidth()), h = std::max(1, engine.ScreenHeight());
-    const float ppu = engine.WorldCamera().PixelsPerUnit();
+    // For the largest the cards are shown: a view zoomed out for a long pile shrinks them.
+    const float ppu = MostPixelsPerUnit(w, h);
     s.cardWidthPx = std::clamp(static_cast<int>(std::lround(kCardWidth * ppu)), kMinCardPx, kMaxCardPx);
     s.cardHeightPx = static_cast<int>(std::lround(s.cardWidthPx * (kCardHeight / kCardWidth)));
     s.pointScale = PointScale(w, h);

@@ -110,7 +110,7 @@ void BuildPlayingScreen(Engine& engine) {
     BuildSound(clips);
 
     SceneNode* managers = SceneNode::Create(kManagersRoot);
-    managers->AddComponent<ScreenFit>();
+    managers->AddComponent<ScreenFit>()->followsTableau = true;
     auto* tableau = Manager<PlayingCardsManager>(managers, "PlayingCardsManager");
     auto* foundations = Manager<ResultCardsManager>(managers, "ResultCardsManager");
     auto* stock = Manager<HidenCardsManager>(managers, "HidenCardsManager");

@@ -51,13 +51,19 @@ PilePlaces LayoutPlaces(bool portrait, bool rightHanded) {
     return p;
 }
 
+namespace {
+// Under the seventh pile's face-up card lie the other six it was dealt.
+constexpr int kMostFaceDown = 6;
+}  // namespace
+
 float LongestRunDepth() {
-    constexpr int faceDown = 6;
     constexpr int faceUp = 13;
-    return faceDown * Contains::DistanceSortLockedCards + (faceUp - 1) * Contains::DistanceSortUnlockedCards;
+    return kMostFaceDown * Contains::DistanceSortLockedCards + (faceUp - 1) * Contains::DistanceSortUnlockedCards;
 }
 
-WorldBox TableBounds(bool portrait) {
+float DealtDepth() { return kMostFaceDown * Contains::DistanceSortLockedCards; }
+
+WorldBox TableBounds(bool portrait, float tableauDepth) {
     WorldBox box{1e9f, -1e9f, 1e9f, -1e9f};
     auto addCard = [&](const Vec3& c) {
         box.left = std::min(box.left, c.x - kCardWidth * 0.5f);
@@ -69,7 +75,7 @@ WorldBox TableBounds(bool portrait) {
         const PilePlaces p = LayoutPlaces(portrait, right);
         for (const Vec3& t : p.tableau) {
             addCard(t);
-            addCard(t - Vec3(0, LongestRunDepth(), 0));
+            addCard(t - Vec3(0, tableauDepth, 0));
         }
         for (const Vec3& f : p.foundations) addCard(f);
         // The stock and the waste fan the same way: left in portrait and right in

@@ -34,12 +34,15 @@ struct WorldBox {
     bool Contains(float x, float y) const { return x >= left && x <= right && y >= bottom && y <= top; }
 };
 
-// How far below its anchor the last card of the longest possible tableau run rests:
-// 6 face-down cards 0.3 apart under 13 face-up cards 0.7 apart.
+// A tableau's depth: how far below its anchor the last card of its deepest pile rests.
+// The longest possible run: 6 face-down cards 0.3 apart under 13 face-up cards 0.7 apart.
 float LongestRunDepth();
+// The seventh pile after the deal: 6 face-down cards under the face-up one. The table is
+// never framed for less.
+float DealtDepth();
 
-// Every card place of both hands of one orientation (fans of the stock and waste and the
-// longest tableau run included), with a small margin.
-WorldBox TableBounds(bool portrait);
+// Every card place of both hands of one orientation (fans of the stock and waste
+// included) and the tableau piles down to the given depth, with a small margin.
+WorldBox TableBounds(bool portrait, float tableauDepth);
 
 }  // namespace content

@@ -87,7 +87,7 @@ TEST_F(HudLayoutTest, NewScreenSizeReanchorsTheHudAndSwitchesTheLayoutByItself) 
     EXPECT_TRUE(GamePlay::Instance()->PortraitLeftTransform->ActiveSelf());
     EXPECT_FALSE(GamePlay::Instance()->LandscapeLeftTransform->ActiveSelf());
     EXPECT_TRUE(MutilResolution::Instance()->IsPortrait);
-    const content::WorldFrame frame = content::FrameTable(720, 1280);
+    const content::WorldFrame frame = content::FrameTable(720, 1280, content::DealtDepth());
     EXPECT_NEAR(s.engine.WorldCamera().halfHeight, frame.halfHeight, 1e-4f);
     EXPECT_NEAR(s.engine.WorldCamera().center.y, frame.center.y, 1e-4f);
     ExpectHudInBands(s, "turned to 720x1280");
@@ -98,7 +98,7 @@ TEST_F(HudLayoutTest, ResizeCallFramesTheTableAtOnce) {
     ASSERT_TRUE(s.ReachWaiting());
     s.engine.SetScreenSize(1920, 1080);
     OnScreenResized(s.engine);
-    const content::WorldFrame frame = content::FrameTable(1920, 1080);
+    const content::WorldFrame frame = content::FrameTable(1920, 1080, content::DealtDepth());
     EXPECT_NEAR(s.engine.WorldCamera().halfHeight, frame.halfHeight, 1e-4f);
     EXPECT_NEAR(s.engine.ScreenCamera().halfHeight, 1080 / 2.0f / (1080 / 480.0f), 1e-3f);
 }

@@ -1,8 +1,10 @@
-// The four table layouts and the camera that frames them: every pile and the longest
-// possible tableau run on the screen, clear of the HUD bands, at any aspect ratio.
+// The four table layouts and the camera that frames them: every pile and the tableau as
+// deep as it reaches on the screen, clear of the HUD bands, at any aspect ratio; the cards
+// as large as the screen allows for the dealt table.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,9 +27,10 @@ struct Screen {
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name << " " << s.width << "x" << s.height; }
 
 // Phone portrait 9:19.5, tablet 3:4 both ways, square, 16:9, ultra-wide 21:9, a desktop
-// window, and a small window.
+// window, odd narrow and small windows.
 const Screen kScreens[] = {
     {"phone portrait 9:19.5", 1080, 2340},
+    {"small phone", 390, 844},
     {"phone landscape", 2340, 1080},
     {"tablet 3:4", 1536, 2048},
     {"tablet 4:3", 2048, 1536},
@@ -36,14 +39,24 @@ const Screen kScreens[] = {
     {"21:9", 2560, 1080},
     {"desktop 16:10", 1280, 800},
     {"portrait 9:16", 720, 1280},
+    {"narrow window", 500, 700},
+    {"wide flat window", 1000, 420},
     {"small window", 480, 320},
 };
 
-Camera CameraFor(const Screen& s) {
+// From the dealt table to the longest run, through the depths in between.
+std::vector<float> Depths() {
+    std::vector<float> depths;
+    for (float d = DealtDepth(); d < LongestRunDepth(); d += 0.35f) depths.push_back(d);
+    depths.push_back(LongestRunDepth());
+    return depths;
+}
+
+Camera CameraFor(const Screen& s, float depth) {
     Camera c;
     c.pixelWidth = s.width;
     c.pixelHeight = s.height;
-    const WorldFrame f = FrameTable(s.width, s.height);
+    const WorldFrame f = FrameTable(s.width, s.height, depth);
     c.center = f.center;
     c.halfHeight = f.halfHeight;
     return c;
@@ -55,15 +68,15 @@ struct CardRect {
 };
 
 // Every card place of both hands of the screen's orientation, with the fans and the
-// last card of the longest tableau run.
-std::vector<CardRect> CardPlaces(bool portrait) {
+// last card of every tableau pile at the given depth.
+std::vector<CardRect> CardPlaces(bool portrait, float depth) {
     std::vector<CardRect> out;
     for (bool right : {false, true}) {
         const PilePlaces p = LayoutPlaces(portrait, right);
         const std::string hand = right ? " right" : " left";
         for (int k = 0; k < 7; ++k) {
             out.push_back({"tableau " + std::to_string(k) + hand, p.tableau[k]});
-            out.push_back({"run end " + std::to_string(k) + hand, p.tableau[k] - Vec3(0, LongestRunDepth(), 0)});
+            out.push_back({"run end " + std::to_string(k) + hand, p.tableau[k] - Vec3(0, depth, 0)});
         }
         for (int k = 0; k < 4; ++k) out.push_back({"foundation " + std::to_string(k) + hand, p.foundations[k]});
         const float fan = (portrait != right) ? -1.0f : 1.0f;
@@ -75,19 +88,28 @@ std::vector<CardRect> CardPlaces(bool portrait) {
     return out;
 }
 
+float CardWidthPx(const Screen& s, float depth) { return kCardWidth * CameraFor(s, depth).PixelsPerUnit(); }
+float TopRowPx(const Screen& s, float depth) {
+    const bool portrait = IsPortraitScreen(s.width, s.height);
+    return CameraFor(s, depth).WorldToScreen(LayoutPlaces(portrait, false).stock).y;
+}
+
 class TableFramingTest : public ::testing::TestWithParam<Screen> {};
 
-TEST_P(TableFramingTest, EveryPileAndTheLongestRunLieOnScreenBetweenTheBands) {
+TEST_P(TableFramingTest, EveryPileAndTheDeepestRunLieOnScreenBetweenTheBandsAtEveryDepth) {
     const Screen s = GetParam();
-    const Camera camera = CameraFor(s);
     const PixelBand area = TableArea(s.width, s.height);
-    for (const CardRect& card : CardPlaces(IsPortraitScreen(s.width, s.height))) {
-        const Vec3 topLeft = camera.WorldToScreen(card.center + Vec3(-kCardWidth / 2, kCardHeight / 2, 0));
-        const Vec3 bottomRight = camera.WorldToScreen(card.center + Vec3(kCardWidth / 2, -kCardHeight / 2, 0));
-        EXPECT_GE(topLeft.x, 0.0f) << s.name << ": " << card.what;
-        EXPECT_LE(bottomRight.x, static_cast<float>(s.width)) << s.name << ": " << card.what;
-        EXPECT_GE(topLeft.y, area.top - 0.5f) << s.name << ": " << card.what << " under the top band";
-        EXPECT_LE(bottomRight.y, area.bottom + 0.5f) << s.name << ": " << card.what << " under the bottom band";
+    for (float depth : Depths()) {
+        const Camera camera = CameraFor(s, depth);
+        for (const CardRect& card : CardPlaces(IsPortraitScreen(s.width, s.height), depth)) {
+            const Vec3 topLeft = camera.WorldToScreen(card.center + Vec3(-kCardWidth / 2, kCardHeight / 2, 0));
+            const Vec3 bottomRight = camera.WorldToScreen(card.center + Vec3(kCardWidth / 2, -kCardHeight / 2, 0));
+            const std::string at = std::string(s.name) + " depth " + std::to_string(depth) + ": " + card.what;
+            EXPECT_GE(topLeft.x, 0.0f) << at;
+            EXPECT_LE(bottomRight.x, static_cast<float>(s.width)) << at;
+            EXPECT_GE(topLeft.y, area.top - 0.5f) << at << " under the top band";
+            EXPECT_LE(bottomRight.y, area.bottom + 0.5f) << at << " under the bottom band";
+        }
     }
 }
 
@@ -102,15 +124,38 @@ TEST_P(TableFramingTest, BandsHoldOneTextLineAndThumbSizedButtons) {
     EXPECT_NEAR(std::min(s.width, s.height) / scale, kReferencePoints, 0.01f);
 }
 
-TEST_P(TableFramingTest, TableFillsTheAreaInAtLeastOneDirection) {
+TEST_P(TableFramingTest, TableFillsTheAreaInAtLeastOneDirectionAtEveryDepth) {
     const Screen s = GetParam();
-    const Camera camera = CameraFor(s);
-    const WorldBox box = TableBounds(IsPortraitScreen(s.width, s.height));
     const PixelBand area = TableArea(s.width, s.height);
-    const float ppu = camera.PixelsPerUnit();
-    const bool fillsWidth = std::abs(box.Width() * ppu - s.width) < 1.0f;
-    const bool fillsHeight = std::abs(box.Height() * ppu - (area.bottom - area.top)) < 1.0f;
-    EXPECT_TRUE(fillsWidth || fillsHeight) << s.name;
+    for (float depth : Depths()) {
+        const WorldBox box = TableBounds(IsPortraitScreen(s.width, s.height), depth);
+        const float ppu = CameraFor(s, depth).PixelsPerUnit();
+        const bool fillsWidth = std::abs(box.Width() * ppu - s.width) < 1.0f;
+        const bool fillsHeight = std::abs(box.Height() * ppu - (area.bottom - area.top)) < 1.0f;
+        EXPECT_TRUE(fillsWidth || fillsHeight) << s.name << " depth " << depth;
+    }
+}
+
+TEST_P(TableFramingTest, ADeeperTableauNeverEnlargesTheCardsNorMovesTheTopRowDownAndChangesTheViewSmoothly) {
+    const Screen s = GetParam();
+    const std::vector<float> depths = Depths();
+    for (size_t i = 1; i < depths.size(); ++i) {
+        EXPECT_LE(CardWidthPx(s, depths[i]), CardWidthPx(s, depths[i - 1]) + 1e-3f) << s.name << " " << depths[i];
+        EXPECT_LE(TopRowPx(s, depths[i]), TopRowPx(s, depths[i - 1]) + 1e-3f) << s.name << " " << depths[i];
+    }
+    // A glide steps through the depths in between: no depth makes the view jump. A step
+    // of 0.01 units moves nothing by more than twice what 0.01 units are on the screen.
+    const float step = 0.01f, most = 2 * step * MostPixelsPerUnit(s.width, s.height);
+    for (float d = DealtDepth(); d < LongestRunDepth(); d += 0.05f) {
+        EXPECT_NEAR(CardWidthPx(s, d), CardWidthPx(s, d + step), most) << s.name << " " << d;
+        EXPECT_NEAR(TopRowPx(s, d), TopRowPx(s, d + step), most) << s.name << " " << d;
+    }
+}
+
+TEST_P(TableFramingTest, TheArtIsDrawnForTheLargestCards) {
+    const Screen s = GetParam();
+    EXPECT_FLOAT_EQ(MostPixelsPerUnit(s.width, s.height), CameraFor(s, DealtDepth()).PixelsPerUnit());
+    EXPECT_GE(MostPixelsPerUnit(s.width, s.height), CameraFor(s, LongestRunDepth()).PixelsPerUnit());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableFramingTest, ::testing::ValuesIn(kScreens),
@@ -120,6 +165,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, TableFramingTest, ::testing::ValuesIn(kScreens
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return n;
                          });
+
+// Framed for the longest run that could ever be laid, the landscape table used a third
+// of the felt: 66 x 92 pixel cards at 1280x800.
+TEST(TableFramingFigures, TheDealtLandscapeTableUsesTheScreen) {
+    const Screen desktop{"desktop", 1280, 800};
+    EXPECT_GE(CardWidthPx(desktop, DealtDepth()), 90.0f);
+    EXPECT_NEAR(CardWidthPx(desktop, LongestRunDepth()), 66.0f, 1.0f);
+    const Screen hd{"16:9", 1920, 1080};
+    EXPECT_GE(CardWidthPx(hd, DealtDepth()), 1.3f * CardWidthPx(hd, LongestRunDepth()));
+}
 
 TEST(TableLayoutTest, RightHandedLayoutsMirrorStockWasteAndFoundationsButKeepThePileOrder) {
     for (bool portrait : {false, true}) {
