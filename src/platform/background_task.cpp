@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "platform/engine.h"
+
 void BackgroundTask::Start(std::function<void()> work) {
     Wait();
     done_.store(false, std::memory_order_release);
     started_ = true;
-    polls_ = 0;
+    startFrame_ = Engine::Exists() ? Engine::Get().Time().frameCount : 0;
     if constexpr (kThreaded) {
         thread_ = std::thread([this, w = std::move(work)] {
             w();
@@ -19,7 +21,9 @@ void BackgroundTask::Start(std::function<void()> work) {
 
 bool BackgroundTask::Poll() {
     if (!started_) return false;
-    if (!kThreaded && !done_.load(std::memory_order_acquire) && ++polls_ >= 2) Wait();
+    // Frame counts are those of the engine stepping: the frame after the start's is drawn first.
+    const uint64_t frame = Engine::Exists() ? Engine::Get().Time().frameCount : startFrame_ + 2;
+    if (!kThreaded && !done_.load(std::memory_order_acquire) && frame >= startFrame_ + 2) Wait();
     return done_.load(std::memory_order_acquire);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // BackgroundTask: a piece of work that runs beside the frames. Where the build has threads
 // it runs on a thread of its own; in a build without them (the browser's) it runs on the
-// caller's thread, at the first Poll after the frame that started it or at Wait, so the
-// frame on screen when it starts (a loading screen) is shown before the work holds the
-// thread up.
+// caller's thread, at a Poll once a whole frame has been stepped since it started, or at
+// Wait, so the frame on screen when it starts (a loading screen) is shown before the work
+// holds the thread up.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <thread>
 
@@ -29,7 +30,7 @@ public:
 
     // Starts the work (a task runs once; a second Start waits for the first).
     void Start(std::function<void()> work);
-    // True once the work has finished. Without threads, the second Poll since Start runs it.
+    // True once the work has finished. Without threads, a Poll two frames after Start runs it.
     bool Poll();
     // Returns once the work has finished, running it here if it has not started.
     void Wait();
@@ -40,5 +41,5 @@ private:
     std::thread thread_;
     std::atomic<bool> done_{false};
     bool started_ = false;
-    int polls_ = 0;
+    uint64_t startFrame_ = 0;
 };

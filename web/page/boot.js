@@ -22,9 +22,10 @@
       var fragment = "#deal=" + deal;
       if (window.location.hash !== fragment) history.replaceState(null, "", fragment);
       document.title = "Quorvane \u2013 deal " + deal;
-      loading.hidden = true;
       window.quorvanePage.ready = true;
     },
+    // The game's own loading screen is on the canvas from its first frame.
+    drawn: function () { loading.hidden = true; },
   };
 
   // A link to another deal, followed in the open page, deals that game.

@@ -27,6 +27,7 @@ namespace {
 // The page's own script (web/page/boot.js) shows these.
 EM_JS(void, quorvane_page_failed, (const char* reason), { window.quorvanePage.failed(UTF8ToString(reason)); });
 EM_JS(void, quorvane_page_started, (int deal), { window.quorvanePage.started(deal); });
+EM_JS(void, quorvane_page_drawn, (), { window.quorvanePage.drawn(); });
 EM_JS(char*, quorvane_page_fragment, (), {
     var text = window.location.hash || "";
     var size = lengthBytesUTF8(text) + 1;
@@ -105,6 +106,7 @@ int main() {
         return 0;
     }
     game->page->onScreenResized = [](Engine& e) { OnScreenResized(e); };
+    game->page->onFirstFrame = [] { quorvane_page_drawn(); };
     game->page->onKey = [](const std::string& key, bool command) {
         const KeyCommand c = CommandForWebKey(key, command);
         return c != KeyCommand::None && RunGameCommand(c);

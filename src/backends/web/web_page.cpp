@@ -278,6 +278,9 @@ bool WebPage::DrawFrame() {
     const PixelRect* region = !whole && diff.kind == FrameDifference::Kind::Region ? &diff.region : nullptr;
     renderer_.Draw(list_, engine_.Textures(), backingWidth_, backingHeight_, region);
     forceDraw_ = false;
-    if (firstDraw_ < 0) firstDraw_ = Now();
+    if (firstDraw_ < 0) {
+        firstDraw_ = Now();
+        if (onFirstFrame) Engine::Guard("first frame", onFirstFrame);
+    }
     return true;
 }

@@ -35,6 +35,8 @@ public:
 
     // Called after every change of the engine's screen size (the content re-frames the table).
     std::function<void(Engine&)> onScreenResized;
+    // Called once, after the first frame is drawn (the page's own loading indicator goes).
+    std::function<void()> onFirstFrame;
     // A key the game may act on: the DOM's key name, and whether Ctrl or Cmd was held.
     // True when the key was used (the page then keeps the browser from acting on it).
     std::function<bool(const std::string& key, bool command)> onKey;
