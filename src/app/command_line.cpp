@@ -94,11 +94,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     app.add_flag("--software-renderer", o.softwareRenderer, "Draw without the graphics card");
     app.add_flag("--verbose", o.verbose, "Print the game's information messages too");
     auto* measure = app.add_option("--measure", o.measure, "Print the figures of a run and exit")
-                        ->check(CLI::IsMember({"startup", "idle", "flight"}, CLI::ignore_case))
-                        ->type_name("startup|idle|flight")
+                        ->check(CLI::IsMember({"startup", "idle", "hint", "mode", "flight"}, CLI::ignore_case))
+                        ->type_name("startup|idle|hint|mode|flight")
                         ->excludes(shot)
                         ->excludes(icons);
-    app.add_option("--measure-seconds", o.measureSeconds, "Length of the idle and flight measurements (10)")
+    app.add_option("--measure-seconds", o.measureSeconds, "Length of the idle, hint, mode and flight measurements (10)")
         ->check(CLI::Range(0.5, 600.0))
         ->type_name("SECONDS")
         ->needs(measure);

@@ -25,7 +25,7 @@ struct AppOptions {
 
     std::string iconsFolder;  // --write-icons: write the icon theme's pictures there and exit
 
-    std::string measure;  // "startup", "idle" or "flight"; empty: play
+    std::string measure;  // "startup", "idle", "hint", "mode" or "flight"; empty: play
     double measureSeconds = 10;
 };
 

@@ -35,5 +35,8 @@ bool MomentWatcher::Advance(Engine& engine) {
     }
     const bool there = moment_ == GameMoment::Mode ? WaitsForMode() : IsPlaying();
     quietFrames_ = there && engine.Tweens().ActiveCount() == 0 ? quietFrames_ + 1 : 0;
-    return quietFrames_ > kQuietFrames;
+    // At rest the desktop loop wakes only for timers (once a second for the clock): when
+    // nothing is due in the next frame either, the moment is there without the count.
+    const bool resting = quietFrames_ >= kRestFrames && engine.NextWorkIn() != 0;
+    return resting || quietFrames_ > kQuietFrames;
 }

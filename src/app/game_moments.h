@@ -20,6 +20,8 @@ public:
     // Frames without a running tween before a moment counts as reached, so an animation
     // that starts a frame after another ends is waited for too.
     static constexpr int kQuietFrames = 20;
+    // Quiet frames enough when the engine has nothing due in the next frame.
+    static constexpr int kRestFrames = 2;
 
     explicit MomentWatcher(GameMoment moment) : moment_(moment) {}
 

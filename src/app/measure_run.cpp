@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
@@ -14,6 +16,7 @@
 #include "app/process_stats.h"
 #include "backends/common/frame_loop.h"
 #include "backends/sdl/desktop_run.h"
+#include "backends/sdl/keyboard_commands.h"
 #include "backends/sdl/sdl_desktop.h"
 #include "cards/card_behaviour.h"
 #include "cards/pool_system.h"
@@ -36,11 +39,17 @@ void PrintMemory() {
 // After the moment: the table at rest, measured over a span of wall time.
 class IdleProbe {
 public:
-    IdleProbe(Engine& engine, double seconds) : engine_(engine), seconds_(seconds) {}
+    // At `moment`; with a hint, the hint's ghost card is left gliding.
+    IdleProbe(Engine& engine, std::string label, double seconds, GameMoment moment, bool hint)
+        : engine_(engine), label_(std::move(label)), seconds_(seconds), watcher_(moment), hint_(hint) {}
 
     bool AfterPass(FrameLoop& loop, SdlDesktop& desktop) {
         if (!measuring_) {
             if (!watcher_.Advance(engine_)) return true;
+            if (hint_ && !hinted_) {
+                hinted_ = RunGameCommand(KeyCommand::Hint);
+                return true;
+            }
             if (!settled_) {
                 settled_ = true;
                 settleStart_ = Clock::now();
@@ -57,17 +66,27 @@ public:
         if (wall < seconds_) return true;
         const double cpu = ProcessCpuSeconds() - cpuStart_;
         const LoopStats& now = loop.Stats();
-        std::printf("idle: %.3f s of CPU over %.2f s = %.2f%% of one core (%llu steps, %llu frames drawn)\n", cpu,
+        std::printf("%s: %.3f s of CPU over %.2f s = %.2f%% of one core (%llu steps, %llu frames drawn)\n",
+                    label_.c_str(), cpu,
                     wall, 100.0 * cpu / wall, static_cast<unsigned long long>(now.steps - before_.steps),
                     static_cast<unsigned long long>(now.framesPresented - before_.framesPresented));
+        const double steps = static_cast<double>(now.steps - before_.steps);
+        const double frames = static_cast<double>(now.framesPresented - before_.framesPresented);
+        if (steps > 0)
+            std::printf("  per step %.3f ms; per frame drawn %.3f ms\n",
+                        (now.stepSeconds - before_.stepSeconds) * 1000 / steps,
+                        frames > 0 ? (now.drawSeconds - before_.drawSeconds) * 1000 / frames : 0.0);
         PrintMemory();
         return false;
     }
 
 private:
     Engine& engine_;
+    std::string label_;
     double seconds_;
-    MomentWatcher watcher_{GameMoment::Dealt};
+    MomentWatcher watcher_;
+    bool hint_;
+    bool hinted_ = false;
     bool settled_ = false;
     bool measuring_ = false;
     Clock::time_point settleStart_;
@@ -161,8 +180,10 @@ int RunMeasurement(Engine& engine, const AppOptions& options, DesktopOptions des
         };
         return RunDesktop(engine, desktop);
     }
-    if (options.measure == "idle") {
-        auto probe = std::make_shared<IdleProbe>(engine, options.measureSeconds);
+    if (options.measure == "idle" || options.measure == "mode" || options.measure == "hint") {
+        const GameMoment moment = options.measure == "mode" ? GameMoment::Mode : GameMoment::Dealt;
+        auto probe = std::make_shared<IdleProbe>(engine, options.measure, options.measureSeconds, moment,
+                                                 options.measure == "hint");
         desktop.afterPass = [probe](FrameLoop& loop, SdlDesktop& window) { return probe->AfterPass(loop, window); };
         return RunDesktop(engine, desktop);
     }

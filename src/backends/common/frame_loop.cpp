@@ -1,6 +1,8 @@
 #include "backends/common/frame_loop.h"
 
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/tween.h"
 
 bool FrameLoop::RunOnce() {
     ++stats_.passes;
@@ -20,11 +22,13 @@ bool FrameLoop::RunOnce() {
 
     // The host compares the frame with the last one it drew (FrameChange) and presents
     // only what changed.
-    if (host_.DrawFrame()) ++stats_.framesPresented;
+    const bool drew = host_.DrawFrame();
+    if (drew) ++stats_.framesPresented;
     stats_.lastDrawSeconds = host_.Now() - stepped;
     stats_.drawSeconds += stats_.lastDrawSeconds;
 
-    const WaitPlan plan = pacer_.Plan(engine_.NextWorkIn(), start, host_.Now());
+    const bool idlePoll = !drew && engine_.Tweens().ActiveCount() == 0 && !engine_.Input().HasPendingEvents();
+    const WaitPlan plan = pacer_.Plan(engine_.NextWorkIn(), start, host_.Now(), idlePoll);
     switch (plan.kind) {
         case WaitPlan::Kind::NextFrame:
             ++stats_.frameWaits;

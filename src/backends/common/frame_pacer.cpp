@@ -15,8 +15,14 @@ StepTimes FramePacer::StepTime(double now) {
     return times;
 }
 
-WaitPlan FramePacer::Plan(double nextWorkIn, double stepStart, double now) {
+WaitPlan FramePacer::Plan(double nextWorkIn, double stepStart, double now, bool idlePoll) {
     timedSleep_ = false;
+    idlePolls_ = nextWorkIn == 0 && idlePoll ? idlePolls_ + 1 : 0;
+    if (idlePolls_ > kPollFramesAtFullRate) {
+        // One step then takes the whole wait: a poll needs no catch-up step of its own.
+        allowance_ = std::max(kMaxStep, kPollSeconds + (now - stepStart) + frameSeconds_);
+        return {WaitPlan::Kind::Timeout, kPollSeconds};
+    }
     if (nextWorkIn == 0) {
         allowance_ = MaxStep();
         return {WaitPlan::Kind::NextFrame, std::max(0.0, frameSeconds_ - (now - stepStart))};

@@ -26,13 +26,19 @@ struct StepTimes {
 class FramePacer {
 public:
     static constexpr double kMaxStep = 0.1;
+    // A routine that waits frame after frame for something (the choice of the mode) while
+    // nothing moves and nothing on screen changes is stepped this often, after a few frames
+    // at the display rate; input still wakes the loop at once.
+    static constexpr double kPollSeconds = 0.1;
+    static constexpr int kPollFramesAtFullRate = 3;
 
     explicit FramePacer(double frameSeconds = 1.0 / 60.0) : frameSeconds_(frameSeconds) {}
 
     // The frame times of the step (or steps) at `now` (seconds on a steady clock).
     StepTimes StepTime(double now);
     // What to do after a step that began at stepStart, with the engine's NextWorkIn, at `now`.
-    WaitPlan Plan(double nextWorkIn, double stepStart, double now);
+    // idlePoll: the step moved nothing and changed nothing on screen.
+    WaitPlan Plan(double nextWorkIn, double stepStart, double now, bool idlePoll = false);
 
 private:
     double MaxStep() const { return frameSeconds_ > kMaxStep ? frameSeconds_ : kMaxStep; }
@@ -41,4 +47,5 @@ private:
     double lastStep_ = -1;
     double allowance_ = kMaxStep;  // the longest time the next step (and catch-up) may take
     bool timedSleep_ = false;      // the last plan slept until a timer
+    int idlePolls_ = 0;            // steps in a row that only polled
 };

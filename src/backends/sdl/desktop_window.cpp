@@ -3,9 +3,14 @@
 #include "backends/sdl/window_identity.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
+
+#include "platform/log.h"
 
 namespace {
 // True when the accelerated renderer is OpenGL drawn by the processor (Mesa's llvmpipe
@@ -24,6 +29,44 @@ bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
     const std::string text(reinterpret_cast<const char*>(name));
     return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
            text.find("Software Rasterizer") != std::string::npos;
+}
+
+// True when the window's display offers OpenGL only through the processor: an X server
+// with no direct rendering (no DRI3 or DRI2, no NVIDIA GLX), as Xvfb, a virtual machine's
+// server or a remote one. Asked before an OpenGL renderer is made: once made and given up,
+// Mesa, its compiler and its threads would stay loaded for the life of the program.
+bool DisplayHasOnlySoftwareOpenGl(SDL_Window* window) {
+#ifdef QUORVANE_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display)
+        return false;
+    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+        int opcode = 0, event = 0, error = 0;
+        if (XQueryExtension(info.info.x11.display, extension, &opcode, &event, &error)) return false;
+    }
+    return true;
+#else
+    (void)window;
+    return false;
+#endif
+}
+
+// The window's size as the X server has it; false off X11.
+bool XDisplayedSize(SDL_Window* window, int& width, int& height) {
+#ifdef QUORVANE_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return false;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) return false;
+    width = attributes.width;
+    height = attributes.height;
+    return true;
+#else
+    (void)window, (void)width, (void)height;
+    return false;
+#endif
 }
 
 SDL_Window* MakeWindow(const WindowOptions& options) {
@@ -48,7 +91,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     // Without a display there is no graphics card to gain from, only Mesa's to load.
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool noDisplay = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-    if (!options.softwareRenderer && !noDisplay) {
+    const bool softwareOpenGl = !options.softwareRenderer && !noDisplay && DisplayHasOnlySoftwareOpenGl(window);
+    if (softwareOpenGl) Log::Info("The display draws OpenGL with the processor: drawing with SDL's own renderer");
+    if (!options.softwareRenderer && !noDisplay && !softwareOpenGl) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer && IsSoftwareOpenGl(renderer)) {
             // A window that had an OpenGL renderer is made again for the software one.
@@ -80,17 +125,33 @@ DesktopWindow::~DesktopWindow() {
     SDL_DestroyWindow(window_);
 }
 
+WindowSizes EffectiveSizes(int sdlWidth, int sdlHeight, int outputWidth, int outputHeight, bool displayed,
+                           int displayedWidth, int displayedHeight) {
+    WindowSizes s{sdlWidth, sdlHeight, outputWidth, outputHeight};
+    if (!displayed || displayedWidth <= 0 || displayedHeight <= 0 || sdlWidth <= 0 || sdlHeight <= 0) return s;
+    if (displayedWidth >= sdlWidth && displayedHeight >= sdlHeight) return s;
+    s.windowWidth = std::min(sdlWidth, displayedWidth);
+    s.windowHeight = std::min(sdlHeight, displayedHeight);
+    s.pixelWidth = std::min(outputWidth, static_cast<int>(std::lround(static_cast<double>(s.windowWidth) *
+                                                                        outputWidth / sdlWidth)));
+    s.pixelHeight = std::min(outputHeight, static_cast<int>(std::lround(static_cast<double>(s.windowHeight) *
+                                                                          outputHeight / sdlHeight)));
+    return s;
+}
+
 WindowSizes DesktopWindow::Sizes() const {
-    WindowSizes s;
-    SDL_GetWindowSize(window_, &s.windowWidth, &s.windowHeight);
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     if (target) SDL_SetRenderTarget(renderer_, nullptr);
-    if (SDL_GetRendererOutputSize(renderer_, &s.pixelWidth, &s.pixelHeight) != 0) {
-        s.pixelWidth = s.windowWidth;
-        s.pixelHeight = s.windowHeight;
+    if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0) {
+        pw = w;
+        ph = h;
     }
     if (target) SDL_SetRenderTarget(renderer_, target);
-    return s;
+    int dw = 0, dh = 0;
+    const bool displayed = displayedSize_ ? displayedSize_(dw, dh) : XDisplayedSize(window_, dw, dh);
+    return EffectiveSizes(w, h, pw, ph, displayed, dw, dh);
 }
 
 void DesktopWindow::ToggleFullscreen() {

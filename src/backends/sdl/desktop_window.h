@@ -3,6 +3,7 @@
 // high-density aware, so the game draws at the drawable size in pixels, which on such
 // displays is larger than the window's size in window coordinates.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,8 +40,18 @@ public:
 
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
+    // The window's size as it really is on the screen. A window system may leave a window
+    // as it was where SDL assumes a change (full screen under an X server without a window
+    // manager): the size the display reports then counts, and the frame is drawn into the
+    // part of SDL's bigger surface that shows.
     WindowSizes Sizes() const;
     void ToggleFullscreen();
+    // Where the display's own report of the window's size comes from (tests stand in for a
+    // window system); it returns false when there is no such report. By default: the X
+    // server, on X11.
+    void SetDisplayedSizeSource(std::function<bool(int& width, int& height)> source) {
+        displayedSize_ = std::move(source);
+    }
     bool IsMinimized() const;
     // Seconds per refresh of the window's display (1/60 when it does not say).
     double RefreshSeconds() const;
@@ -51,4 +62,10 @@ private:
     DesktopWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    std::function<bool(int&, int&)> displayedSize_;
 };
+
+// The sizes to lay out for, from SDL's window size and output size and, when the display
+// reports one, the window's displayed size: the smaller wins, in pixels at SDL's ratio.
+WindowSizes EffectiveSizes(int sdlWidth, int sdlHeight, int outputWidth, int outputHeight, bool displayed,
+                           int displayedWidth, int displayedHeight);

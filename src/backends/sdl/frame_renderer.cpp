@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "backends/sdl/exact_region.h"
 #include "platform/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/texture.h"
@@ -82,11 +83,11 @@ bool SdlFrameRenderer::EnsureFrameTarget(int width, int height) {
     return true;
 }
 
-bool SdlFrameRenderer::DrawTriangles(const DrawList& list, const std::vector<DrawVertex>& vertices, uint32_t first,
-                                     uint32_t count, SDL_Texture* texture) {
-    const size_t total = list.indices.size();
-    if (first >= total || vertices.empty()) return true;
-    size_t n = std::min<size_t>(count, total - first);
+bool SdlFrameRenderer::DrawTriangles(const ExactGeometry::Range& range, SDL_Texture* texture) {
+    const std::vector<DrawVertex>& vertices = geometry_.vertices;
+    const size_t total = geometry_.indices.size();
+    if (range.first >= total || vertices.empty()) return true;
+    size_t n = std::min<size_t>(range.count, total - range.first);
     n -= n % 3;  // whole triangles only
     if (n == 0) return true;
     const DrawVertex* v = vertices.data();
@@ -104,22 +105,36 @@ bool SdlFrameRenderer::DrawTriangles(const DrawList& list, const std::vector<Dra
     ++lastGeometryCalls_;
     return SDL_RenderGeometryRaw(renderer_, texture, &v->x, sizeof(DrawVertex), colors, colorStride, &v->u,
                                  sizeof(DrawVertex), static_cast<int>(vertices.size()),
-                                 list.indices.data() + first, static_cast<int>(n), sizeof(uint32_t)) == 0;
+                                 geometry_.indices.data() + range.first, static_cast<int>(n), sizeof(uint32_t)) == 0;
+}
+
+void SdlFrameRenderer::PrepareGeometry(const DrawList& list, const TextureRegistry& textures, int width, int height,
+                                       const PixelRect* region) {
+    const std::vector<DrawVertex>& vertices =
+        clipper_.Clip(list, static_cast<float>(width), static_cast<float>(height), keepFrames_);
+    if (keepFrames_) {
+        BuildExactGeometry(list, vertices, textures, region, geometry_);
+        return;
+    }
+    // A graphics card's frame is not kept: nothing is drawn again in parts.
+    geometry_.vertices.assign(vertices.begin(), vertices.end());
+    geometry_.indices.assign(list.indices.begin(), list.indices.end());
+    geometry_.ranges.clear();
+    for (const DrawCommand& cmd : list.commands) geometry_.ranges.push_back({cmd.firstIndex, cmd.indexCount});
 }
 
 bool SdlFrameRenderer::DrawCommands(const DrawList& list, const TextureRegistry& textures, int width, int height,
                                     bool offscreen) {
-    const std::vector<DrawVertex>& vertices =
-        clipper_.Clip(list, static_cast<float>(width), static_cast<float>(height), keepFrames_);
     bool ok = true;
-    for (const DrawCommand& cmd : list.commands) {
+    for (size_t i = 0; i < list.commands.size() && i < geometry_.ranges.size(); ++i) {
+        const DrawCommand& cmd = list.commands[i];
         if (cmd.kind == DrawCommand::Kind::BlurBackdrop) {
             if (offscreen) ok = blur_.Apply(frameTarget_, width, height, cmd.blurStrength) && ok;
             continue;
         }
         SDL_Texture* texture = textures_.Get(textures, cmd.texture);
         if (!texture) continue;
-        ok = DrawTriangles(list, vertices, cmd.firstIndex, cmd.indexCount, texture) && ok;
+        ok = DrawTriangles(geometry_.ranges[i], texture) && ok;
     }
     return ok;
 }
@@ -138,6 +153,7 @@ bool SdlFrameRenderer::Draw(const DrawList& list, const TextureRegistry& texture
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     SDL_RenderClear(renderer_);
+    PrepareGeometry(list, textures, width, height, nullptr);
     const bool ok = DrawCommands(list, textures, width, height, offscreen);
     frameKept_ = offscreen && keepFrames_;
     if (offscreen) {
@@ -153,10 +169,16 @@ bool SdlFrameRenderer::DrawRegion(const DrawList& list, const TextureRegistry& t
     OutputSize(width, height);
     if (!frameKept_ || !frameTarget_ || width != targetWidth_ || height != targetHeight_ || HasBlur(list))
         return Draw(list, textures);
+    const std::vector<DrawVertex>& vertices =
+        clipper_.Clip(list, static_cast<float>(width), static_cast<float>(height), keepFrames_);
+    const PixelRect exact = ExactRegion(list, vertices, textures, region, width, height);
+    BuildExactGeometry(list, vertices, textures, &exact, geometry_);
+    lastRegion_ = exact;
     lastGeometryCalls_ = 0;
     lastWasRegion_ = true;
+    if (exact.Empty()) return true;
     SDL_SetRenderTarget(renderer_, frameTarget_);
-    const SDL_Rect clip{region.x, region.y, region.width, region.height};
+    const SDL_Rect clip{exact.x, exact.y, exact.width, exact.height};
     SDL_RenderSetClipRect(renderer_, &clip);
     // RenderClear would ignore the clip: fill the region instead.
     const Color& c = list.clearColor;
@@ -166,6 +188,7 @@ bool SdlFrameRenderer::DrawRegion(const DrawList& list, const TextureRegistry& t
     const bool ok = DrawCommands(list, textures, width, height, true);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
+    // The output still shows the rest of the last frame.
+    SDL_RenderCopy(renderer_, frameTarget_, &clip, &clip);
     return ok;
 }

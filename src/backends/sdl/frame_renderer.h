@@ -15,6 +15,7 @@
 
 #include "backends/sdl/backdrop_blur.h"
 #include "backends/common/frame_change.h"
+#include "backends/sdl/exact_region.h"
 #include "backends/sdl/quad_clipper.h"
 #include "backends/sdl/texture_cache.h"
 
@@ -49,12 +50,17 @@ public:
     int LastGeometryCalls() const { return lastGeometryCalls_; }
     // Whether the last frame was drawn only within a region.
     bool LastWasRegion() const { return lastWasRegion_; }
+    // The pixels the last region redraw drew (the region asked for, widened so that the
+    // frame comes out as a whole redraw would draw it).
+    const PixelRect& LastRegion() const { return lastRegion_; }
 
 private:
     bool EnsureFrameTarget(int width, int height);
+    // The list's geometry as it is drawn (see ExactGeometry), for the whole output or a region.
+    void PrepareGeometry(const DrawList& list, const TextureRegistry& textures, int width, int height,
+                         const PixelRect* region);
     bool DrawCommands(const DrawList& list, const TextureRegistry& textures, int width, int height, bool offscreen);
-    bool DrawTriangles(const DrawList& list, const std::vector<DrawVertex>& vertices, uint32_t first, uint32_t count,
-                       SDL_Texture* texture);
+    bool DrawTriangles(const ExactGeometry::Range& range, SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
@@ -69,5 +75,7 @@ private:
     uint32_t targetFormat_ = 0;
     int lastGeometryCalls_ = 0;
     bool lastWasRegion_ = false;
+    PixelRect lastRegion_;
+    ExactGeometry geometry_;  // of the frame being drawn
     std::vector<SDL_Color> colors_;  // only where the vertex colour bytes differ from SDL_Color
 };

@@ -72,10 +72,12 @@ void SdlDesktop::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
+        // SDL reports no resize to the size it had assumed already (a window manager
+        // carrying out full screen late), but the uncovered window is drawn again.
+        case SDL_WINDOWEVENT_EXPOSED:
             RefreshSizes();
             forceDraw_ = true;
             break;
-        case SDL_WINDOWEVENT_EXPOSED: forceDraw_ = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_HIDDEN: pointer_.Cancel(engine_.Input()); break;
         default: break;
@@ -88,7 +90,11 @@ bool SdlDesktop::HandleKey(const SDL_KeyboardEvent& event) {
     switch (command) {
         case KeyCommand::None: return true;
         case KeyCommand::Quit: return false;
-        case KeyCommand::ToggleFullscreen: window_->ToggleFullscreen(); return true;
+        case KeyCommand::ToggleFullscreen:
+            window_->ToggleFullscreen();
+            // Laid out for the size the window has now, whatever the window system made of it.
+            RefreshSizes();
+            return true;
         default:
             RunGameCommand(command);
             return true;
@@ -138,9 +144,21 @@ bool SdlDesktop::DrawFrame() {
         renderer_->Textures().ReleaseUploadedPixels(engine_.Textures()) > 0)
         ReleaseFreedMemory();
     forceDraw_ = false;
-    SDL_RenderPresent(window_->Renderer());
+    Present();
     if (firstPresent_ == std::chrono::steady_clock::time_point{}) firstPresent_ = std::chrono::steady_clock::now();
     return true;
+}
+
+void SdlDesktop::Present() {
+    // SDL's software renderer draws into the window's surface and presents it whole; a
+    // frame drawn again in a region is shown again only there.
+    const PixelRect& region = renderer_->LastRegion();
+    if (renderer_->LastWasRegion() && renderer_->KeepsTexturesItself() && !region.Empty() &&
+        SDL_RenderFlush(window_->Renderer()) == 0) {
+        const SDL_Rect rect{region.x, region.y, region.width, region.height};
+        if (SDL_UpdateWindowSurfaceRects(window_->Window(), &rect, 1) == 0) return;
+    }
+    SDL_RenderPresent(window_->Renderer());
 }
 
 bool SdlDesktop::WaitsNatively() const {

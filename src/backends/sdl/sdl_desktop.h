@@ -57,6 +57,7 @@ private:
     void RefreshSizes();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     bool HandleKey(const SDL_KeyboardEvent& event);
+    void Present();
     // SDL sleeps in the system until an event only on some video drivers, and only for a
     // shown window; elsewhere its wait polls every millisecond.
     bool WaitsNatively() const;

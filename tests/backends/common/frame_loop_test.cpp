@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/scene_component.h"
 #include "platform/scene_node.h"
+#include "platform/timed_routine.h"
 #include "platform/tween.h"
 
 namespace {
@@ -29,6 +30,7 @@ public:
     std::vector<double> waits;   // seconds asked of WaitForEvent (-1: no limit)
     std::vector<double> sleeps;  // seconds asked of Sleep
     int draws = 0;
+    bool framesChange = true;  // false: every frame shows what the last one showed
 
     double Now() override { return clock; }
     std::function<void()> onPump;  // what the events of the next pump do (once)
@@ -44,7 +46,7 @@ public:
     bool DrawFrame() override {
         ++draws;
         clock += stepCost;
-        return true;
+        return framesChange;
     }
     void WaitForEvent(double seconds) override {
         waits.push_back(seconds);
@@ -134,6 +136,48 @@ TEST_F(FrameLoopTest, WhileSomethingMovesItStepsAtTheFrameRate) {
     EXPECT_EQ(loop.Stats().timedWaits, 0u);
     // Each sleep is what the frame left over after the step and the draw.
     EXPECT_NEAR(host.sleeps.back(), kFrame - host.stepCost, 1e-9);
+}
+
+// Waits frame after frame until it is told to stop.
+class Poller : public SceneComponent {
+public:
+    bool done = false;
+    int polls = 0;
+    void Start() override { StartRoutine(Poll()); }
+    TimedRoutine Poll() {
+        while (!done) {
+            ++polls;
+            co_await WaitFrame();
+        }
+    }
+};
+
+TEST_F(FrameLoopTest, ARoutineThatOnlyPollsWhileNothingChangesIsSteppedTenTimesASecond) {
+    host.framesChange = false;
+    Poller* poller = SceneNode::Create("poller")->AddComponent<Poller>();
+    Settle();
+    const double start = host.clock;
+    const int polls = poller->polls;
+    while (host.clock - start < 2.0) loop.RunOnce();
+    EXPECT_NEAR(poller->polls - polls, 20, 3);
+    EXPECT_NEAR(host.waits.back(), FramePacer::kPollSeconds, 1e-9) << "waits for input, a tenth of a second at most";
+    EXPECT_NEAR(engine.Time().time, host.clock - 100.0 - host.waits.back(), 0.05) << "the time slept is stepped";
+
+    // Something that shows brings the display rate back at once.
+    host.framesChange = true;
+    const uint64_t frameWaits = loop.Stats().frameWaits;
+    for (int i = 0; i < 5; ++i) loop.RunOnce();
+    EXPECT_EQ(loop.Stats().frameWaits, frameWaits + 5);
+    poller->done = true;
+}
+
+TEST_F(FrameLoopTest, AMoveThatShowsNothingStillStepsAtTheFrameRate) {
+    host.framesChange = false;  // a card gliding under another
+    SceneNode* card = SceneNode::Create("card");
+    engine.Tweens().Move(card, Vec3(10, 0, 0), 2.0f);
+    const double start = host.clock;
+    while (host.clock - start < 1.0) loop.RunOnce();
+    EXPECT_NEAR(static_cast<double>(loop.Stats().steps), 60.0, 2.0);
 }
 
 TEST_F(FrameLoopTest, AStallWhileThingsMoveIsClampedToATenthOfASecond) {

@@ -91,6 +91,72 @@ TEST_F(SdlDesktopTest, AChangedTextureRedrawsAnUnchangedList) {
     EXPECT_TRUE(desktop->DrawFrame());
 }
 
+TEST_F(SdlDesktopTest, FullScreenThatTheWindowSystemDidNotCarryOutKeepsTheLayoutOfTheRealWindow) {
+    // As under an X server without a window manager: SDL takes the window to be full
+    // screen, the display keeps it at its size.
+    desktop->Window().SetDisplayedSizeSource([](int& w, int& h) {
+        w = 640;
+        h = 400;
+        return true;
+    });
+    SDL_ShowWindow(desktop->Window().Window());  // SDL changes the mode of shown windows only
+    ASSERT_TRUE(desktop->PumpEvents());
+    PushKey(SDLK_F11);
+    ASSERT_TRUE(desktop->PumpEvents());
+    int sdlWidth = 0, sdlHeight = 0;
+    SDL_GetWindowSize(desktop->Window().Window(), &sdlWidth, &sdlHeight);
+    ASSERT_TRUE(sdlWidth != 640 || sdlHeight != 400) << "SDL did not take the window to full screen";
+    EXPECT_EQ(engine.ScreenWidth(), 640);
+    EXPECT_EQ(engine.ScreenHeight(), 400);
+    EXPECT_EQ(resizes, 0);
+
+    // Once the window system does make it bigger, the layout follows.
+    desktop->Window().SetDisplayedSizeSource([&](int& w, int& h) {
+        w = sdlWidth;
+        h = sdlHeight;
+        return true;
+    });
+    PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    ASSERT_TRUE(desktop->PumpEvents());
+    EXPECT_EQ(engine.ScreenWidth(), sdlWidth);
+    EXPECT_EQ(engine.ScreenHeight(), sdlHeight);
+    EXPECT_EQ(resizes, 1);
+
+    // And back: after the second F11 the layout is for whatever size the window has then.
+    desktop->Window().SetDisplayedSizeSource([](int& w, int& h) {
+        w = 500;
+        h = 300;
+        return true;
+    });
+    PushKey(SDLK_F11);
+    ASSERT_TRUE(desktop->PumpEvents());
+    EXPECT_EQ(engine.ScreenWidth(), 500);
+    EXPECT_EQ(engine.ScreenHeight(), 300);
+}
+
+TEST(EffectiveSizes, TheDisplayedSizeWinsWhereItIsSmaller) {
+    struct Case {
+        int sdlW, sdlH, outW, outH;
+        bool displayed;
+        int dispW, dispH;
+        WindowSizes want;
+    };
+    const Case cases[] = {
+        {1920, 1080, 1920, 1080, true, 390, 844, {390, 844, 390, 844}},      // full screen refused
+        {1920, 1080, 1920, 1080, true, 1920, 1080, {1920, 1080, 1920, 1080}},  // carried out
+        {1280, 800, 2560, 1600, true, 640, 400, {640, 400, 1280, 800}},      // high density: pixels at SDL's ratio
+        {1280, 800, 1280, 800, false, 0, 0, {1280, 800, 1280, 800}},          // no report
+        {1280, 800, 1280, 800, true, 1600, 1000, {1280, 800, 1280, 800}},     // bigger: SDL's surface is all there is
+        {1280, 800, 1280, 800, true, 0, 0, {1280, 800, 1280, 800}},           // a report of nothing is ignored
+    };
+    for (const Case& c : cases) {
+        const WindowSizes got = EffectiveSizes(c.sdlW, c.sdlH, c.outW, c.outH, c.displayed, c.dispW, c.dispH);
+        EXPECT_EQ(got, c.want) << c.sdlW << "x" << c.sdlH << " shown as " << c.dispW << "x" << c.dispH << ": "
+                               << got.windowWidth << "x" << got.windowHeight << ", " << got.pixelWidth << "x"
+                               << got.pixelHeight;
+    }
+}
+
 TEST_F(SdlDesktopTest, CtrlQQuitsAndQAloneDoesNot) {
     PushKey(SDLK_q);  // Q alone is no command
     EXPECT_TRUE(desktop->PumpEvents());

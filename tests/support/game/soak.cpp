@@ -6,6 +6,8 @@
 #include "cards/card_behaviour.h"
 #include "core/contains.h"
 #include "platform/scene_node.h"
+#include "platform/ui/animation_controller.h"
+#include "platform/ui/toggle_view.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
 #include "play/undo_system.h"
@@ -33,7 +35,10 @@ bool TableInPlay() {
 
 Soak::Soak(Engine& engine, uint64_t seed, SoakOptions options)
     : engine_(engine), rng_(seed), options_(options), driver_(engine) {
-    driver_.afterEachFrame = [this] { CheckFrame(); };
+    driver_.afterEachFrame = [this] {
+        CheckFrame();
+        if (afterEachFrame) afterEachFrame();
+    };
 }
 
 void Soak::Note(const std::string& what) {
@@ -146,6 +151,8 @@ void Soak::RandomAction() {
         driver_.RunUntil([] { return GameDriver::IsWaitingForMode(); }, 5);
         driver_.ChooseMode(rng_.Range(0, 2) == 1);
         return;
+    } else if (kind < 99 && options_.menus) {
+        UseSettingsMenu();
     }
     driver_.Frames(rng_.Range(0, 12));
 
@@ -155,6 +162,29 @@ void Soak::RandomAction() {
     } else if (groupsAfter != groupsBefore) {
         taken_.clear();  // the history changed in a way we did not follow
     }
+}
+
+// Opens the settings menu, flips one of its switches a few times and closes it again,
+// each step at a random moment of the menu's slide.
+void Soak::UseSettingsMenu() {
+    TouchEventSystem* touch = TouchEventSystem::Instance();
+    SceneNode* slot = engine_.Find("MenuSlot");
+    auto* menu = slot ? slot->GetComponent<AnimationController>() : nullptr;
+    SceneNode* bar = slot ? slot->FindChild("SettingsMenu") : nullptr;
+    if (!touch || !menu || !bar) return;
+    Note("settings menu");
+    touch->TouchShowMenuSettings(menu);
+    driver_.Frames(rng_.Range(0, 40));
+    const char* switches[] = {"SoundSwitch", "MusicSwitch", "HandSwitch"};
+    for (int i = rng_.Range(1, 4); i > 0; --i) {
+        SceneNode* node = bar->FindChild(switches[rng_.Range(0, 3)]);
+        auto* toggle = node ? node->GetComponent<ToggleView>() : nullptr;
+        if (!toggle) continue;
+        Note(std::string("switch ") + node->name);
+        toggle->SetIsOn(!toggle->IsOn());
+        driver_.Frames(rng_.Range(0, 30));
+    }
+    touch->TouchHideMenuSettings(menu);
 }
 
 void Soak::TrackedUndo() {

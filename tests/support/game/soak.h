@@ -20,6 +20,7 @@ struct SoakOptions {
     bool hands = true;
     bool dialogs = false;      // needs a scene with dialog templates
     bool restarts = false;     // needs the real scenes (a loader and the start-up scene)
+    bool menus = false;        // the settings menu and its switches; needs the real HUD
 };
 
 struct SoakStats {
@@ -42,11 +43,14 @@ public:
     const SoakStats& Stats() const { return stats_; }
     // The random actions of the last game, for a failure message.
     const std::vector<std::string>& Trail() const { return trail_; }
+    // Called after every frame the soak steps, after its own checks.
+    std::function<void()> afterEachFrame;
 
 private:
     void CheckFrame();
     void RandomAction();
     void TrackedUndo();
+    void UseSettingsMenu();
     void Note(const std::string& what);
 
     Engine& engine_;

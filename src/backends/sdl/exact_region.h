@@ -1,0 +1,50 @@
+#pragma once
+// The software renderer's geometry, laid out so that a kept frame drawn again only in a
+// region is, pixel for pixel, the frame a whole redraw gives.
+//
+// SDL's software renderer copies a stretched quad that its clip cuts with a source
+// rectangle worked out afresh from the cut and rounded to whole texels: the stretch then
+// starts at another texel than in the whole frame, and where a panel is stretched from a
+// sliver it may start beside the sliver, on what lies next to it in the atlas (nothing: the
+// felt shows through). So the renderer's clip is never left to cut a stretched copy:
+// - along an axis where a quad is not stretched, shows one texel, is shrunk a whole number
+//   of times or stretched a power of two times from whole texels, a cut on a texel's edge
+//   samples what the whole quad samples: the region's edges move onto such edges and the
+//   quad is cut to the region here, with exact texture coordinates (a stretched one also
+//   into tiles of its steps, so SDL's temporary picture of a stretched copy stays small);
+// - along any other axis the quad is split into tiles of a fixed grid, in every frame, and
+//   the region's edges move onto the grid;
+// - a mirrored copy goes through a temporary picture of its own: a region reaching into
+//   one takes it whole.
+// Quads of more than one colour are drawn as triangles, whose pixels do not depend on the
+// clip, and are left as they are.
+
+#include <cstdint>
+#include <vector>
+
+#include "backends/common/frame_change.h"
+#include "platform/render/draw_list.h"
+
+class TextureRegistry;
+
+struct ExactGeometry {
+    static constexpr int kTile = 64;  // pixels
+
+    struct Range {
+        uint32_t first = 0, count = 0;
+    };
+    std::vector<DrawVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Range> ranges;  // one per command of the list: its indices here
+};
+
+// The region widened as above for the list's vertices as the renderer hands them over
+// (after QuadClipper: cut to the screen, edges on whole pixels), within the screen.
+PixelRect ExactRegion(const DrawList& list, const std::vector<DrawVertex>& vertices, const TextureRegistry& textures,
+                      PixelRect region, int screenWidth, int screenHeight);
+
+// The geometry to draw: quads split into tiles where needed and, with a region (one that
+// ExactRegion gave), cut to it; quads wholly outside the region are left out. Reuses the
+// memory of `out`.
+void BuildExactGeometry(const DrawList& list, const std::vector<DrawVertex>& vertices,
+                        const TextureRegistry& textures, const PixelRect* region, ExactGeometry& out);
