@@ -16,6 +16,7 @@ void InstallGameContent(Engine& engine, const GameContentOptions& options) {
     if (options.seed != 0) engine.Rng().Seed(options.seed);
     // The art is drawn at the size the framed table needs.
     content::FitCameras(engine, content::DealtDepth());
+    engine.SetReducedMotion(Contains::IsReducedMotion());
     content::StartSoundSynthesis(options.silent);
     content::InstallArt(engine);
     engine.Scenes().Register(content::kStartupScene, [] { content::BuildStartupScene(); });

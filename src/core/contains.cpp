@@ -26,6 +26,18 @@ void Contains::SetCurrentStyle(Enums::Themes theme) {
 bool Contains::IsRightHanded() { return Store().GetInt("RightHanded", 0) == 1; }
 void Contains::SetIsRightHanded(bool right) { Store().SetInt("RightHanded", right ? 1 : 0); }
 
+namespace {
+bool StoredSwitch(const char* key) { return Store().GetInt(key, 0) == 1; }
+void StoreSwitch(const char* key, bool on) { Store().SetInt(key, on ? 1 : 0); }
+}  // namespace
+
+bool Contains::IsFourColourSuits() { return StoredSwitch("FourColourSuits"); }
+void Contains::SetIsFourColourSuits(bool on) { StoreSwitch("FourColourSuits", on); }
+bool Contains::IsLargeIndices() { return StoredSwitch("LargeIndices"); }
+void Contains::SetIsLargeIndices(bool on) { StoreSwitch("LargeIndices", on); }
+bool Contains::IsReducedMotion() { return StoredSwitch("ReducedMotion"); }
+void Contains::SetIsReducedMotion(bool on) { StoreSwitch("ReducedMotion", on); }
+
 int Contains::BestScoreOnEasy() { return Store().GetInt("BestScoreOnEasy", 0); }
 void Contains::SetBestScoreOnEasy(int v) { Store().SetInt("BestScoreOnEasy", v); }
 int Contains::BestScoreOnHard() { return Store().GetInt("BestScoreOnHard", 0); }

@@ -36,6 +36,13 @@ struct Contains {
     static void SetCurrentStyle(Enums::Themes);  // other values store nothing
     static bool IsRightHanded();                 // "RightHanded": exactly 1 is right-handed
     static void SetIsRightHanded(bool);
+    // Easier-to-read cards and calm motion: each stored as an int, exactly 1 is on.
+    static bool IsFourColourSuits();  // "FourColourSuits": every suit in an ink of its own
+    static void SetIsFourColourSuits(bool);
+    static bool IsLargeIndices();  // "LargeIndices": larger corner indices on the faces
+    static void SetIsLargeIndices(bool);
+    static bool IsReducedMotion();  // "ReducedMotion": decorative motion kept calm
+    static void SetIsReducedMotion(bool);
     static int BestScoreOnEasy();
     static void SetBestScoreOnEasy(int);
     static int BestScoreOnHard();

@@ -76,6 +76,13 @@ public:
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
 
+    // Decorative motion kept calm: the player's own option, or the system's setting as the
+    // backend reports it (a browser's reduced-motion preference). Either one is enough.
+    // Only the look of a motion changes; the game's rules and timings never read it.
+    void SetReducedMotion(bool on) { reducedMotion_ = on; }
+    void SetSystemReducedMotion(bool on) { systemReducedMotion_ = on; }
+    bool ReducedMotion() const { return reducedMotion_ || systemReducedMotion_; }
+
     // ---- scene graph
     int RootCount() const { return static_cast<int>(roots_.size()); }
     SceneNode* Root(int index) const { return roots_[index].get(); }
@@ -133,6 +140,8 @@ private:
     std::vector<Ref<SceneComponent>> frameCallers_;
     std::vector<Ref<Object>> destroyQueue_;
     int buildDepth_ = 0;
+    bool reducedMotion_ = false;
+    bool systemReducedMotion_ = false;
     bool pendingActivation_ = false;
     float fixedAccumulator_ = 0;
 

@@ -1,5 +1,6 @@
 // The ghost card of a hint: a 1-second glide from full to half opacity, 0.4 seconds
-// hidden, and again, until the hint is dismissed or replaced.
+// hidden, and again, until the hint is dismissed or replaced. With reduced motion the
+// ghost waits where the card would go, still and steady, on the same timing.
 
 #include "play/hint_cards_manager.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr float kGlideSeconds = Contains::DurationPreview;
 constexpr float kHiddenSeconds = Contains::DurationFade;
 constexpr float kGlideEndAlpha = 0.5f;
+constexpr float kCalmAlpha = 0.75f;
 
 // Set by the glide's completion; kept on the heap because the tween may outlive the
 // routine that started it.
@@ -52,8 +54,9 @@ TimedRoutine HintCardsManager::StartHint(Vec3 startPosition, Vec3 endPosition) {
             co_await WaitFrame();
             continue;
         }
+        const bool calm = Engine::Get().ReducedMotion();
         if (IsCompletedFirstTime) {
-            if (SceneNode* holder = HolderHintCards.Get()) holder->SetActive(false);
+            if (SceneNode* holder = HolderHintCards.Get(); holder && !calm) holder->SetActive(false);
             co_await WaitSeconds(kHiddenSeconds);
             if (SceneNode* holder = HolderHintCards.Get()) holder->SetActive(true);
         }
@@ -66,12 +69,12 @@ TimedRoutine HintCardsManager::StartHint(Vec3 startPosition, Vec3 endPosition) {
         if (ghostNode) tweens.Complete(ghostNode);
         progress->IsCompletedMoving = false;
         if (ghostNode) {
-            ghostNode->SetPosition(startPosition);
-            ghost->color = Color(1, 1, 1, 1);
+            ghostNode->SetPosition(calm ? endPosition : startPosition);
+            ghost->color = Color(1, 1, 1, calm ? kCalmAlpha : 1.0f);
             tweens.Move(ghostNode, endPosition, kGlideSeconds).OnComplete([progress] {
                 progress->IsCompletedMoving = true;
             });
-            tweens.FadeImage(ghost, kGlideEndAlpha, kGlideSeconds);
+            if (!calm) tweens.FadeImage(ghost, kGlideEndAlpha, kGlideSeconds);
         }
         IsCompletedFirstTime = true;
     }

@@ -1,6 +1,7 @@
 #include "ui/dialog_options.h"
 
 #include "core/contains.h"
+#include "platform/engine.h"
 #include "play/game_play.h"
 #include "services/sound_systems.h"
 #include "ui/dialog_system.h"
@@ -23,6 +24,9 @@ void DialogOptions::OnEnable() {
     ShowState(Handle, Contains::IsRightHanded());
     ShowState(Sound, Contains::IsSoundOn);
     ShowState(Music, Contains::IsMusicOn);
+    ShowState(FourColours, Contains::IsFourColourSuits());
+    ShowState(LargeIndices, Contains::IsLargeIndices());
+    ShowState(ReducedMotion, Contains::IsReducedMotion());
 }
 
 void DialogOptions::Start() {
@@ -33,6 +37,18 @@ void DialogOptions::Start() {
     Listen(Handle, handleChanged);
     Listen(Sound, soundChanged);
     Listen(Music, musicChanged);
+    static const std::function<void(bool)> motionChanged = &DialogOptions::OnReducedMotionChanged;
+    Listen(ReducedMotion, motionChanged);
+    // The face switches store their setting, then this dialog's scene redraws the faces.
+    Ref<DialogOptions> self = this;
+    auto faces = [self](void (*store)(bool)) {
+        return [self, store](bool value) {
+            store(value);
+            if (DialogOptions* d = self.Get(); d && d->OnCardFacesChanged) d->OnCardFacesChanged();
+        };
+    };
+    Listen(FourColours, faces(&Contains::SetIsFourColourSuits));
+    Listen(LargeIndices, faces(&Contains::SetIsLargeIndices));
 }
 
 void DialogOptions::Show() {
@@ -79,4 +95,9 @@ void DialogOptions::OnMusicChanged(bool value) {
         sound->EnableMusic();
     else
         sound->DisableMusic();
+}
+
+void DialogOptions::OnReducedMotionChanged(bool value) {
+    Contains::SetIsReducedMotion(value);
+    Engine::Get().SetReducedMotion(value);
 }

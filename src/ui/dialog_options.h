@@ -1,5 +1,6 @@
 #pragma once
-// DialogOptions: the hand, sound and music switches, and the way to the themes dialog.
+// DialogOptions: the hand, sound and music switches, the switches for easier-to-read
+// cards and calm motion, and the way to the themes dialog.
 
 #include <functional>
 #include <vector>
@@ -14,6 +15,11 @@ public:
     std::vector<Ref<ToggleView>> Handle;
     std::vector<Ref<ToggleView>> Sound;
     std::vector<Ref<ToggleView>> Music;
+    std::vector<Ref<ToggleView>> FourColours;
+    std::vector<Ref<ToggleView>> LargeIndices;
+    std::vector<Ref<ToggleView>> ReducedMotion;
+    // Set by the scene: draws the card faces again with the stored face settings.
+    std::function<void()> OnCardFacesChanged;
 
     void OnEnable() override;
     void Start() override;
@@ -25,4 +31,5 @@ public:
     static void OnHandleChanged(bool value);
     static void OnSoundChanged(bool value);
     static void OnMusicChanged(bool value);
+    static void OnReducedMotionChanged(bool value);
 };

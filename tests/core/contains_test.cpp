@@ -62,6 +62,36 @@ TEST_F(ContainsTest, RightHandedOnlyForExactlyOne) {
     EXPECT_EQ(store.GetInt("RightHanded"), 0);
 }
 
+TEST_F(ContainsTest, ReadabilitySwitchesAreOnOnlyForExactlyOneAndReadBackWhatWasStored) {
+    struct Switch {
+        const char* key;
+        bool (*get)();
+        void (*set)(bool);
+    };
+    const Switch switches[] = {{"FourColourSuits", &Contains::IsFourColourSuits, &Contains::SetIsFourColourSuits},
+                               {"LargeIndices", &Contains::IsLargeIndices, &Contains::SetIsLargeIndices},
+                               {"ReducedMotion", &Contains::IsReducedMotion, &Contains::SetIsReducedMotion}};
+    for (const Switch& s : switches) {
+        EXPECT_FALSE(s.get()) << s.key << " is off in an empty store";
+        const std::pair<int, bool> cases[] = {{1, true}, {0, false}, {2, false}, {-1, false}};
+        for (auto& [stored, expected] : cases) {
+            store.SetInt(s.key, stored);
+            EXPECT_EQ(s.get(), expected) << s.key << " = " << stored;
+        }
+        store.SetString(s.key, "1");
+        EXPECT_FALSE(s.get()) << s.key << ": a string where an int is expected reads as off";
+        s.set(true);
+        EXPECT_EQ(store.GetInt(s.key), 1);
+        EXPECT_TRUE(s.get());
+        s.set(false);
+        EXPECT_EQ(store.GetInt(s.key), 0);
+        EXPECT_FALSE(s.get());
+    }
+    Contains::SetIsFourColourSuits(true);
+    EXPECT_FALSE(Contains::IsLargeIndices()) << "each switch has a key of its own";
+    EXPECT_FALSE(Contains::IsReducedMotion());
+}
+
 TEST_F(ContainsTest, MovesAreClampedToTheCountRange) {
     const std::pair<int, int> cases[] = {{-1, 0}, {0, 0}, {42, 42}, {99999, 99999}, {100000, 99999}};
     for (auto& [set, stored] : cases) {

@@ -65,7 +65,7 @@ Image DrawCardFace(int suit, int rank, int widthPx, int heightPx, const CardThem
         return image;
     }
 
-    const Color ink = IsRedSuit(suit) ? theme.redInk : theme.blackInk;
+    const Color ink = SuitInk(theme, suit);
     const OutlineFont* font = RankFont();
     DrawCornerIndex(canvas, layout, suit, rank, ink, font);
     canvas.SetTransform(Affine::HalfTurnAround(layout.Center()));

@@ -1,5 +1,7 @@
 #include "content/art/card_theme.h"
 
+#include "content/art/suits.h"
+
 namespace art {
 
 CardTheme MakeDefaultTheme() {
@@ -14,6 +16,8 @@ CardTheme MakeDefaultTheme() {
     t.borderWidth = 0.009f;
     t.redInk = Color::FromHex(0xC0141E);
     t.blackInk = Color::FromHex(0x16161C);
+    t.diamondInk = Color::FromHex(0x1D4FB8);
+    t.clubInk = Color::FromHex(0x0E6B3A);
     t.jack = {Color::FromHex(0xE3EEF8), Color::FromHex(0x1F4E8C), Color::FromHex(0x2B6CB0), Color::FromHex(0xE8EEF6),
               Color::FromHex(0x7A4A22)};
     t.queen = {Color::FromHex(0xF6E6F1), Color::FromHex(0x7B2A7E), Color::FromHex(0xA23C9E), Color::FromHex(0xD8344A),
@@ -62,11 +66,14 @@ CardTheme MakeCandyTheme() {
 
     t.faceColor = Color::FromHex(0xFFFAF0);
     t.faceShade = Color::FromHex(0xFCEFE0);
-    t.borderColor = Color::FromHex(0xD8A7BC);
+    // A berry line: the cream face alone hardly shows on the pale table.
+    t.borderColor = Color::FromHex(0x9E3F73);
     t.cornerRadius = 0.1f;
-    t.borderWidth = 0.011f;
+    t.borderWidth = 0.013f;
     t.redInk = Color::FromHex(0xC7123F);
     t.blackInk = Color::FromHex(0x1D1526);
+    t.diamondInk = Color::FromHex(0x2D4FC4);
+    t.clubInk = Color::FromHex(0x0D7350);
     t.jack = {Color::FromHex(0xDDF5EE), Color::FromHex(0x1E8A78), Color::FromHex(0x33B5A0), Color::FromHex(0xFFF3D6),
               Color::FromHex(0x8A5A3A)};
     t.queen = {Color::FromHex(0xFDE4F0), Color::FromHex(0xB0307A), Color::FromHex(0xE75A9F), Color::FromHex(0xFF6F91),
@@ -108,6 +115,18 @@ CardTheme MakeCandyTheme() {
     return t;
 }
 
-CardTheme MakeTheme(int themeId) { return themeId == 1 ? MakeCandyTheme() : MakeDefaultTheme(); }
+CardTheme MakeTheme(int themeId, const FaceOptions& faces) {
+    CardTheme theme = themeId == 1 ? MakeCandyTheme() : MakeDefaultTheme();
+    theme.faces = faces;
+    return theme;
+}
+
+Color SuitInk(const CardTheme& theme, int suit) {
+    if (theme.faces.fourColourSuits) {
+        if (suit == static_cast<int>(Suit::Diamond)) return theme.diamondInk;
+        if (suit == static_cast<int>(Suit::Club)) return theme.clubInk;
+    }
+    return IsRedSuit(suit) ? theme.redInk : theme.blackInk;
+}
 
 }  // namespace art

@@ -20,6 +20,14 @@ struct CourtPalette {
     Color hair;
 };
 
+// How the faces are printed for a player who reads them more easily so: every suit in
+// an ink of its own, and corner indices large enough for a phone held at arm's length.
+struct FaceOptions {
+    bool fourColourSuits = false;
+    bool largeIndices = false;
+    bool operator==(const FaceOptions&) const = default;
+};
+
 struct CardTheme {
     int id = 0;  // 0 Default, 1 Candy: the game's theme numbers
     std::string name;
@@ -32,6 +40,10 @@ struct CardTheme {
     float borderWidth = 0.01f;   // of the card width, at least one pixel
     Color redInk;
     Color blackInk;
+    // with four-colour suits: hearts keep the red ink, spades the black one
+    Color diamondInk;
+    Color clubInk;
+    FaceOptions faces;
     CourtPalette jack, queen, king;
     // shared by the court portraits: the robes wear their suit's colour
     Color robeRed, robeBlack;
@@ -75,6 +87,9 @@ struct CardTheme {
 CardTheme MakeDefaultTheme();
 CardTheme MakeCandyTheme();
 // The theme for a game theme number: 1 is Candy, anything else Default.
-CardTheme MakeTheme(int themeId);
+CardTheme MakeTheme(int themeId, const FaceOptions& faces = {});
+
+// The ink a suit is printed in (suit 1 club, 2 heart, 3 diamond, 4 spade).
+Color SuitInk(const CardTheme& theme, int suit);
 
 }  // namespace art

@@ -347,7 +347,7 @@ void DrawFigure(Canvas& canvas, const Box& frame, Court court, int suit, const C
     const Half around(canvas, frame, theme);
     DrawHeldItem(around, court, pal, theme);
     // The suit's pip beside the head, as on a real deck.
-    const Color ink = IsRedSuit(suit) ? theme.redInk : theme.blackInk;
+    const Color ink = SuitInk(theme, suit);
     around.Fill(SuitPath(suit, Box::Centered({0.155f, 0.165f}, 0.22f, 0.22f)), ink);
 }
 

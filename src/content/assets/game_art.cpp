@@ -26,6 +26,7 @@
 #include "content/scenes/camera_fit.h"
 #include "content/scenes/screen_metrics.h"
 #include "content/scenes/table_geometry.h"
+#include "core/contains.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/background_task.h"
@@ -106,7 +107,7 @@ Batch DrawBatch(const ArtSizes& s, bool loadingOnly) {
         }
         if (loadingOnly) continue;
 
-        const art::CardTheme look = art::MakeTheme(theme);
+        const art::CardTheme look = art::MakeTheme(theme, s.faces);
         const int w = s.cardWidthPx, h = s.cardHeightPx;
         for (int suit = 1; suit <= 4; ++suit)
             for (int rank = 1; rank <= 13; ++rank)
@@ -341,11 +342,13 @@ ArtSizes ArtSizesFor(Engine& engine) {
     s.landscapeHeightPx = bgShort;
     s.portraitWidthPx = bgShort;
     s.portraitHeightPx = bgLong;
+    s.faces = {Contains::IsFourColourSuits(), Contains::IsLargeIndices()};
     return s;
 }
 
 bool NeedsRedraw(const ArtSizes& drawn, const ArtSizes& wanted) {
     if (drawn.cardWidthPx <= 0) return true;
+    if (!(drawn.faces == wanted.faces)) return true;
     if (RatioOff(static_cast<float>(drawn.cardWidthPx), static_cast<float>(wanted.cardWidthPx), kRedrawRatio))
         return true;
     if (RatioOff(drawn.pointScale, wanted.pointScale, kRedrawRatio)) return true;
@@ -407,6 +410,13 @@ void RefreshArtForScreen(Engine& engine) {
         return;
     }
     StartWorker(wanted);
+}
+
+void RefreshArtForFaceOptions(Engine& engine) {
+    RefreshArtForScreen(engine);
+    // The player just flipped a switch: show the new faces at once rather than a few
+    // frames later.
+    FinishArt(engine);
 }
 
 const ArtSizes& AppliedArtSizes() { return State().applied; }

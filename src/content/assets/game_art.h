@@ -11,25 +11,28 @@
 
 #include <string>
 
+#include "content/art/card_theme.h"
 #include "platform/render/texture.h"
 
 class Engine;
 
 namespace content {
 
-// The sizes one set of pictures is drawn at.
+// The sizes one set of pictures is drawn at, and how its faces are printed.
 struct ArtSizes {
     int cardWidthPx = 0;
     int cardHeightPx = 0;
     float pointScale = 1;                             // pixels per HUD point
     int landscapeWidthPx = 0, landscapeHeightPx = 0;  // the table backgrounds
     int portraitWidthPx = 0, portraitHeightPx = 0;
+    art::FaceOptions faces;  // the stored four-colour and large-index settings
     bool operator==(const ArtSizes&) const = default;
 };
 
-// The sizes the engine's current screen and cameras need.
+// The sizes the engine's current screen and cameras need, with the stored face options.
 ArtSizes ArtSizesFor(Engine& engine);
-// True when pictures drawn at `drawn` look poor at `wanted` (about a quarter off).
+// True when pictures drawn at `drawn` look poor at `wanted` (about a quarter off), or
+// print their faces otherwise.
 bool NeedsRedraw(const ArtSizes& drawn, const ArtSizes& wanted);
 
 // A sprite by name; never null, and the same pointer for the whole program. Until its
@@ -52,6 +55,9 @@ void FinishArt(Engine& engine);
 void PollArt(Engine& engine);
 // Starts a background redraw when the screen now needs other sizes.
 void RefreshArtForScreen(Engine& engine);
+// Redraws the pictures now when the stored face options changed: the cards on the table
+// show the new faces from the next frame.
+void RefreshArtForFaceOptions(Engine& engine);
 // The last full set of pictures is kept (a second copy of every page) so that a new
 // engine at the same sizes gets them without drawing; a program with one engine turns
 // that off and the pictures live in its texture registry alone.

@@ -18,7 +18,8 @@ UiPalette PaletteFor(int theme) {
         p.panelTop = Color::FromHex(0xFFFBFD, 0.97f);
         p.panelBottom = Color::FromHex(0xFCEAF3, 0.97f);
         p.panelBorder = Color::FromHex(0xE05C97, 0.85f);
-        p.primary = Color::FromHex(0xE05C97);
+        // Deep enough for white words on it and for its own words on the panel.
+        p.primary = Color::FromHex(0xB8286A);
         p.primaryText = Color::White();
         p.trackOff = Color::FromHex(0xD9C4D3);
         p.knob = Color::White();

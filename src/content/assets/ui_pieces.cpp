@@ -19,7 +19,7 @@ constexpr PieceSize kSizes[] = {
     {"button", 60, 60, 5, false, false},          {"wide", 150, 48, 5, false, true},
     {"wide-primary", 170, 50, 5, false, true},   {"mode", 170, 96, 6, false, true},
     {"close", 40, 40, 3, false, false},           {"theme-tile", 160, 214, 5, false, true},
-    {"dialog-panel", 400, 250, 12, false, true}, {"options-panel", 400, 350, 12, false, true},
+    {"dialog-panel", 400, 250, 12, false, true}, {"options-panel", 400, 450, 12, false, true},
     {"themes-panel", 420, 330, 12, false, true}, {"mode-panel", 420, 270, 12, false, true},
     {"banner-panel", 400, 300, 12, false, true}, {"menu-panel", 250, 190, 10, false, true},
     {"loading-panel", 380, 190, 12, true, true}, {"bar-track", 300, 14, 0, true, false},

@@ -14,6 +14,7 @@ namespace content {
 namespace {
 constexpr float kEasePerSecond = 5.0f;
 constexpr float kSwell = 0.05f;
+constexpr float kCalmPulse = 0.6f;
 constexpr float kPi = 3.14159265f;
 }  // namespace
 
@@ -38,18 +39,21 @@ void StockPulse::OnUpdate() {
     if (!on && level_ == 0) return;
     level_ = on ? std::min(1.0f, level_ + dt * kEasePerSecond) : std::max(0.0f, level_ - dt * kEasePerSecond);
     phase_ = on ? std::fmod(phase_ + dt / period, 1.0f) : phase_;
-    Show(0.5f - 0.5f * std::cos(2 * kPi * phase_));
+    // Calm: a steady glow that only eases in and out, and the pile keeps its size.
+    calm_ = Engine::Get().ReducedMotion();
+    Show(calm_ ? kCalmPulse : 0.5f - 0.5f * std::cos(2 * kPi * phase_));
 }
 
 void StockPulse::Show(float pulse) {
+    const float swell = calm_ ? 0.0f : level_ * kSwell * pulse;
     if (ImageView* g = glow.Get()) {
         g->color.a = level_ * (0.35f + 0.65f * pulse);
         // The glow picture has room for its blur around the card: size it from its pixels.
         const WorldSize size = CardScaleWorldSize(g->sprite);
         if (size.width > 0) g->size = {size.width, size.height, 0};
-        if (SceneNode* n = g->Node()) n->drawScale = 1.0f + level_ * kSwell * pulse;
+        if (SceneNode* n = g->Node()) n->drawScale = 1.0f + swell;
     }
-    if (SceneNode* s = stock.Get()) s->drawScale = 1.0f + level_ * kSwell * pulse;
+    if (SceneNode* s = stock.Get()) s->drawScale = 1.0f + swell;
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 // StockPulse: while the stock's hint animation is on ("IsActiveAnimation"), a soft glow
-// breathes around the stock and the pile swells a little with it.
+// breathes around the stock and the pile swells a little with it. With reduced motion the
+// glow holds still and the pile keeps its size.
 
 #include "core/register_system.h"
 #include "platform/object.h"
@@ -27,6 +28,7 @@ private:
     void Show(float pulse);
     float level_ = 0;  // eases in and out when the parameter changes
     float phase_ = 0;
+    bool calm_ = false;
 };
 
 }  // namespace content

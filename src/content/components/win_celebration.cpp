@@ -60,6 +60,7 @@ void WinCelebration::OnEnable() {
     for (Piece& p : pieces_)
         if (ImageView* v = p.view.Get()) v->color = colors_[static_cast<size_t>(p.color) % colors_.size()];
     playing_ = true;
+    calm_ = Engine::Get().ReducedMotion();
     Place(0);
     if (Contains::IsSoundOn && sparkle)
         if (SoundSystems* sound = SoundSystems::Instance())
@@ -105,6 +106,10 @@ void WinCelebration::Place(float seconds) {
     const Camera& camera = Engine::Get().ScreenCamera();
     const float halfWidth = camera.HalfWidth(), halfHeight = camera.halfHeight;
     const float fade = std::clamp((kSeconds - seconds) / kFadeSeconds, 0.0f, 1.0f);
+    if (calm_) {
+        PlaceStill(seconds, fade);
+        return;
+    }
     for (const Piece& p : pieces_) {
         ImageView* view = p.view.Get();
         if (!view) continue;
@@ -123,6 +128,25 @@ void WinCelebration::Place(float seconds) {
         const bool behindPanel = std::fabs(x) + p.width * 0.5f < hiddenBehind.x &&
                                  std::fabs(y) + p.height * 0.5f < hiddenBehind.y;
         view->color.a = behindPanel ? 0.0f : fade;
+    }
+}
+
+void WinCelebration::PlaceStill(float seconds, float fade) {
+    // The pieces lie scattered over the screen without moving; they fade in, stay and fade
+    // out over the same time as the shower.
+    const Camera& camera = Engine::Get().ScreenCamera();
+    const float halfWidth = camera.HalfWidth(), halfHeight = camera.halfHeight;
+    const float alpha = std::min(fade, std::clamp(seconds / kFadeSeconds, 0.0f, 1.0f));
+    for (const Piece& p : pieces_) {
+        ImageView* view = p.view.Get();
+        if (!view) continue;
+        const float x = p.x * halfWidth;
+        const float y = (p.phase / 3.14159265f - 1.0f) * halfHeight;
+        view->Node()->SetLocalPosition({x, y, 0});
+        view->size = {p.width, p.height, 0};
+        const bool behindPanel = std::fabs(x) + p.width * 0.5f < hiddenBehind.x &&
+                                 std::fabs(y) + p.height * 0.5f < hiddenBehind.y;
+        view->color.a = behindPanel ? 0.0f : alpha;
     }
 }
 

@@ -2,7 +2,8 @@
 // WinCelebration: a short shower of confetti over the table, under the win banner. It
 // starts when its node is switched on (HudSystem::EnableWin), plays once with a soft
 // sparkle (through the sound channel, so it is quiet when Sound is off), fades out and
-// switches itself off. A tap skips it: the pieces fade at once.
+// switches itself off. A tap skips it: the pieces fade at once. With reduced motion the
+// pieces lie still, scattered, and fade in and out over the same time.
 
 #include <vector>
 
@@ -50,12 +51,14 @@ private:
         int color = 0;
     };
     void Place(float seconds);
+    void PlaceStill(float seconds, float fade);
     void SetAlpha(float alpha);
     void End();
 
     std::vector<Piece> pieces_;
     std::vector<Color> colors_;
     bool playing_ = false;
+    bool calm_ = false;
 };
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "platform/scene_node.h"
 #include "platform/ui/animation_controller.h"
 #include "platform/ui/fade_group.h"
+#include "platform/ui/image_view.h"
 #include "ui/dialog_interface.h"
 #include "ui/hud_system.h"
 
@@ -35,10 +36,12 @@ void InstallDialogMotion(AnimationController& controller, SceneNode& window, Fad
         // it its OnCompletedHide: the dialog stays up.
         tweens.Kill(&c, false);
         const float fromAlpha = f->GetAlpha();
-        const float fromScale = w->drawScale;
+        // Calm: the dialog only fades, at its full size.
+        const bool calm = Engine::Get().ReducedMotion();
+        const float fromScale = calm ? 1.0f : w->drawScale;
         const bool opening = hash == open;
         const float toAlpha = opening ? 1.0f : 0.0f;
-        const float toScale = opening ? 1.0f : kDialogClosedScale;
+        const float toScale = opening || calm ? 1.0f : kDialogClosedScale;
         auto motion = tweens.Custom(&c, opening ? kDialogOpenSeconds : kDialogCloseSeconds,
                                     [windowRef, fadeRef, fromAlpha, fromScale, toAlpha, toScale](float t) {
                                         if (FadeGroup* g = fadeRef.Get()) g->SetAlpha(Lerp(fromAlpha, toAlpha, t));
@@ -50,6 +53,17 @@ void InstallDialogMotion(AnimationController& controller, SceneNode& window, Fad
             });
     };
 }
+
+namespace {
+constexpr float kCalmShakeDim = 0.22f;
+
+// The brightness of the card's face picture (1: as drawn).
+void SetFaceShade(SceneNode& card, float shade) {
+    SceneNode* face = card.FindChild("Face");
+    ImageView* image = face ? face->GetComponent<ImageView>() : nullptr;
+    if (image) image->color = Color(shade, shade, shade, image->color.a);
+}
+}  // namespace
 
 void InstallCardShake(AnimationController& controller, SceneNode& card) {
     static const int rotation = AnimationController::StringToHash("IsRotation");
@@ -66,11 +80,21 @@ void InstallCardShake(AnimationController& controller, SceneNode& card) {
             .Custom(
                 &c, kCardShakeSeconds,
                 [cardRef](float t) {
-                    if (SceneNode* n = cardRef.Get()) n->drawOffset.x = 0.09f * std::sin(t * 6.0f * kPi) * (1.0f - t);
+                    SceneNode* n = cardRef.Get();
+                    if (!n) return;
+                    // Calm: the card stays put and its face dims once, for the same time.
+                    if (Engine::Get().ReducedMotion()) {
+                        SetFaceShade(*n, 1.0f - kCalmShakeDim * std::sin(t * kPi));
+                        return;
+                    }
+                    n->drawOffset.x = 0.09f * std::sin(t * 6.0f * kPi) * (1.0f - t);
                 },
                 false)
             .OnComplete([cardRef] {
-                if (SceneNode* n = cardRef.Get()) n->drawOffset.x = 0;
+                if (SceneNode* n = cardRef.Get()) {
+                    n->drawOffset.x = 0;
+                    SetFaceShade(*n, 1.0f);
+                }
             });
     };
 }

@@ -6,6 +6,8 @@
 //   the settings menu's "IsAppear": its bar slides up (HudSystem::EnableBar) and fades in,
 //     or slides back down and fades out.
 // The stock's hint pulse ("IsActiveAnimation") is the StockPulse component.
+// With the engine's reduced motion the dialogs only fade and a refused card dims instead of
+// shaking; each motion keeps its length, so nothing that waits for one ends sooner or later.
 
 #include <functional>
 

@@ -7,6 +7,7 @@
 #include "content/components/theme_look.h"
 #include "content/scenes/animations.h"
 #include "content/scenes/ui_kit.h"
+#include "platform/engine.h"
 #include "platform/scene_node.h"
 #include "platform/ui/animation_controller.h"
 #include "platform/ui/fade_group.h"
@@ -24,6 +25,8 @@ constexpr TextStyle kTitle{26, TextAlign::Center, true};
 constexpr TextStyle kMessage{17, TextAlign::Center, false};
 constexpr TextStyle kRowLabel{19, TextAlign::Left, false};
 constexpr TextStyle kButtonText{19, TextAlign::Center, true};
+constexpr float kOptionsFirstRowY = 128;
+constexpr float kOptionsRowStep = 44;
 
 struct DialogFrame {
     SceneNode* root = nullptr;
@@ -111,7 +114,8 @@ SceneNode* BuildOptions(SceneNode* parent) {
     DialogFrame f = BuildFrame("DialogOptions", parent, Piece::OptionsPanel, dialog);
     dialog->Content_Default = f.contents[0];
     dialog->Content_Candy = f.contents[1];
-    AddThemedTexts(f, "Title", "Options", {0, 132, 0}, kTitle);
+    const float top = SizeOf(Piece::OptionsPanel).height * 0.5f;
+    AddThemedTexts(f, "Title", "Options", {0, top - 43, 0}, kTitle);
 
     struct Row {
         const char* label;
@@ -119,20 +123,28 @@ SceneNode* BuildOptions(SceneNode* parent) {
         std::vector<Ref<ToggleView>>* into;
         float y;
     };
-    const Row rows[] = {{"Right-handed", "HandToggle", &dialog->Handle, 68},
-                        {"Sound", "SoundToggle", &dialog->Sound, 14},
-                        {"Music", "MusicToggle", &dialog->Music, -40}};
+    // The rows from the top, one step apart; the panel is sized for them.
+    const Row rows[] = {{"Right-handed", "HandToggle", &dialog->Handle, kOptionsFirstRowY},
+                        {"Sound", "SoundToggle", &dialog->Sound, kOptionsFirstRowY - kOptionsRowStep},
+                        {"Music", "MusicToggle", &dialog->Music, kOptionsFirstRowY - 2 * kOptionsRowStep},
+                        {"Four-colour suits", "FourColoursToggle", &dialog->FourColours,
+                         kOptionsFirstRowY - 3 * kOptionsRowStep},
+                        {"Large indices", "LargeIndicesToggle", &dialog->LargeIndices,
+                         kOptionsFirstRowY - 4 * kOptionsRowStep},
+                        {"Reduced motion", "ReducedMotionToggle", &dialog->ReducedMotion,
+                         kOptionsFirstRowY - 5 * kOptionsRowStep}};
     for (const Row& row : rows) {
         AddThemedTexts(f, std::string(row.label) + "Label", row.label, {-160, row.y, 0}, kRowLabel);
         row.into->emplace_back(MakeSwitch(f.window, row.name, {128, row.y, 0}));
     }
+    dialog->OnCardFacesChanged = [] { RefreshArtForFaceOptions(Engine::Get()); };
 
     Ref<DialogOptions> self = dialog;
-    WideButton(f, "ThemesButton", "Themes", false, {0, -112, 0}, [self] {
+    WideButton(f, "ThemesButton", "Themes", false, {0, -top + 63, 0}, [self] {
         PlayPressSound();
         if (DialogOptions* d = self.Get()) d->ShowThemesDialog();
     });
-    CloseButton(f, {166, 141, 0}, [self] {
+    CloseButton(f, {166, top - 34, 0}, [self] {
         PlayPressSound();
         if (DialogOptions* d = self.Get()) d->Hide();
     });

@@ -81,12 +81,16 @@ TEST(ArtContactSheet, DumpsEveryPictureWhenAsked) {
         int w, h;
     };
     const Size sizes[] = {{140, 196}, {70, 98}};
-    int height = 0;
+    // Last, the phone size again with four-colour suits and large indices.
+    const Size readable = {70, 98};
+    int height = 2 * BandHeight(readable.w, readable.h);
     for (const Size& s : sizes) height += 2 * BandHeight(s.w, s.h);
     Image sheet(13 * (140 + kGap) + kGap, height);
     int y = 0;
     for (const Size& s : sizes) {
         for (const CardTheme& theme : {MakeDefaultTheme(), MakeCandyTheme()}) y += DrawBand(sheet, y, theme, s.w, s.h);
     }
+    for (int theme = 0; theme < 2; ++theme)
+        y += DrawBand(sheet, y, MakeTheme(theme, {true, true}), readable.w, readable.h);
     ASSERT_TRUE(sheet.WritePng(path)) << path;
 }
