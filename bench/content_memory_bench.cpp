@@ -43,7 +43,6 @@ double SoundBytes(const content::GameSounds& s) {
 
 void BM_ContentMemoryOfAGameReadyToDeal(benchmark::State& state) {
     Log::SetPrintLevel(LogLevel::Error);
-    content::KeepArtForNewEngines(false);
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     double pictures = 0, sounds = 0;
     for (auto _ : state) {
@@ -61,7 +60,7 @@ void BM_ContentMemoryOfAGameReadyToDeal(benchmark::State& state) {
             return;
         }
         pictures = TextureBytes(engine.Textures());
-        sounds = SoundBytes(content::FinishSounds());
+        sounds = SoundBytes(content::FinishSounds(engine));
     }
     state.counters["pictures_MB"] = pictures / kMegabyte;
     state.counters["sounds_MB"] = sounds / kMegabyte;

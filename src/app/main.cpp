@@ -12,10 +12,11 @@
 
 #include "app/command_line.h"
 #include "app/game_setup.h"
+#include "app/game_start.h"
 #include "app/icon_export.h"
 #include "app/screenshot_run.h"
 #include "content/art/app_icon.h"
-#include "content/assets/game_art.h"
+#include "content/keys/key_commands.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
@@ -23,7 +24,6 @@
 #ifdef QUORVANE_HAVE_SDL
 #include "app/measure_run.h"
 #include "backends/sdl/desktop_run.h"
-#include "backends/sdl/keyboard_commands.h"
 #endif
 
 namespace {
@@ -35,8 +35,6 @@ const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_
 #ifdef QUORVANE_HAVE_SDL
 int Play(const AppOptions& options) {
     Engine engine;
-    // The one engine of the program: no second copy of the art for another one.
-    content::KeepArtForNewEngines(false);
     // Measurements run on settings of their own, as screenshots do, and leave the player's be.
     if (options.measure.empty())
         engine.SetPreferences(std::make_unique<FilePreferenceStore>(FilePreferenceStore::DefaultPath()));
@@ -53,9 +51,12 @@ int Play(const AppOptions& options) {
     desktop.window.icon = &icon;
     desktop.window.className = QUORVANE_APP_ID;
     desktop.mute = options.mute;
-    desktop.content.seed = SeedDeal(engine, options);
-    if (!options.measure.empty()) return RunMeasurement(engine, options, desktop, kProgramStart);
-    return RunDesktop(engine, desktop);
+    GameContentOptions content;
+    content.seed = SeedDeal(engine, options);
+    content.silent = options.mute;
+    const AppHooks game = GameHooks(content);
+    if (!options.measure.empty()) return RunMeasurement(engine, options, desktop, game, kProgramStart);
+    return RunDesktop(engine, desktop, game);
 }
 const char* KeysHelp() { return KeyboardHelp(); }
 #else

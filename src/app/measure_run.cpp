@@ -16,7 +16,7 @@
 #include "app/process_stats.h"
 #include "backends/common/frame_loop.h"
 #include "backends/sdl/desktop_run.h"
-#include "backends/sdl/keyboard_commands.h"
+#include "content/keys/key_commands.h"
 #include "backends/sdl/sdl_desktop.h"
 #include "cards/card_behaviour.h"
 #include "cards/pool_system.h"
@@ -106,7 +106,7 @@ public:
     bool AfterPass(FrameLoop& loop, SdlDesktop& desktop) {
         if (!launched_) {
             if (!watcher_.Advance(engine_)) return true;
-            flights_ = SceneNode::Create("card flights")->AddComponent<CardFlights>();
+            flights_ = SceneNode::Create(engine_, "card flights")->AddComponent<CardFlights>();
             launched_ = true;
             return true;
         }
@@ -157,7 +157,8 @@ private:
 };
 }  // namespace
 
-int RunMeasurement(Engine& engine, const AppOptions& options, DesktopOptions desktop, Clock::time_point programStart) {
+int RunMeasurement(Engine& engine, const AppOptions& options, DesktopOptions desktop, const AppHooks& app,
+                   Clock::time_point programStart) {
     if (options.measure == "startup") {
         // The first frame is the loading screen's; the table follows when the game scene is
         // built and asks for the mode.
@@ -178,20 +179,20 @@ int RunMeasurement(Engine& engine, const AppOptions& options, DesktopOptions des
                         SecondsSince(programStart) * 1000);
             return false;
         };
-        return RunDesktop(engine, desktop);
+        return RunDesktop(engine, desktop, app);
     }
     if (options.measure == "idle" || options.measure == "mode" || options.measure == "hint") {
         const GameMoment moment = options.measure == "mode" ? GameMoment::Mode : GameMoment::Dealt;
         auto probe = std::make_shared<IdleProbe>(engine, options.measure, options.measureSeconds, moment,
                                                  options.measure == "hint");
         desktop.afterPass = [probe](FrameLoop& loop, SdlDesktop& window) { return probe->AfterPass(loop, window); };
-        return RunDesktop(engine, desktop);
+        return RunDesktop(engine, desktop, app);
     }
     // flight: the software renderer at the given size, as on a machine without a GPU
     desktop.window.softwareRenderer = true;
     auto probe = std::make_shared<FlightProbe>(engine, std::min(options.measureSeconds, 30.0));
     desktop.afterPass = [probe](FrameLoop& loop, SdlDesktop& window) { return probe->AfterPass(loop, window); };
-    return RunDesktop(engine, desktop);
+    return RunDesktop(engine, desktop, app);
 }
 
 #endif  // QUORVANE_HAVE_SDL

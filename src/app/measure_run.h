@@ -11,7 +11,8 @@
 
 struct AppOptions;
 struct DesktopOptions;
+struct AppHooks;
 class Engine;
 
-int RunMeasurement(Engine& engine, const AppOptions& options, DesktopOptions desktop,
+int RunMeasurement(Engine& engine, const AppOptions& options, DesktopOptions desktop, const AppHooks& app,
                    std::chrono::steady_clock::time_point programStart);

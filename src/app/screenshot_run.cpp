@@ -7,7 +7,7 @@
 #include "app/game_moments.h"
 #include "app/game_setup.h"
 #include "backends/headless/headless_backend.h"
-#include "content/game_content.h"
+#include "app/game_start.h"
 #include "platform/engine.h"
 #include "platform/preference_store.h"
 
@@ -30,11 +30,7 @@ int RunScreenshot(const AppOptions& options) {
 
     HeadlessBackend backend(engine);
     backend.SetScreenSize(options.width, options.height);
-    const bool started = Engine::Guard("game start", [&] {
-        InstallGameContent(engine, content);
-        StartGame(engine);
-    });
-    if (!started) {
+    if (!GameHooks(content).start(engine)) {
         std::fprintf(stderr, "quorvane: the game could not start (see the log above)\n");
         return 1;
     }

@@ -72,7 +72,7 @@ void CardBehaviour::Refresh() { DisableOutline(); }
 void CardBehaviour::MovingToPosition(const Vec3& position, bool isLocalMove, std::function<void()> OnCompletedMoving) {
     SceneNode* node = Node();
     if (!node) return;
-    TweenSystem& tweens = Engine::Get().Tweens();
+    TweenSystem& tweens = GetEngine().Tweens();
     // A flight still under way lands first, so its landing steps are never lost.
     tweens.Complete(node);
     TweenHandle flight = isLocalMove ? tweens.LocalMove(node, position, Contains::DurationMoving)

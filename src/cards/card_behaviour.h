@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "cards/card_properties.h"
+#include "cards/card_size.h"
 #include "cards/card_ui.h"
 #include "core/enums.h"
 #include "platform/input.h"
@@ -35,7 +36,7 @@ public:
     int IsActiveAnimation = 0;
     int IsRotation = 0;
     // The card's hit rectangle, in its node's units.
-    Vec3 size{1.4f, 1.96f, 0};
+    Vec3 size{kCardWorldWidth, kCardWorldHeight, 0};
 
     // ---- state
     void Awake() override;
@@ -94,6 +95,8 @@ private:
     bool LandCardsInFlight();
     // The cards lying on this tableau card go into cardsMemoryTemp, as its children.
     void CarryCardsLyingOnIt();
-    static void ApplyScore(int points);
-    static void CountMove();
+    // The flight of both landings (tableau and foundation); joinPile hands the card to
+    // the pile as the flight starts.
+    void FlyOntoPile(SceneNode* anchor, const Vec3& slot, std::function<SceneNode*()> currentAnchor,
+                     bool carriesFollowers, const std::function<void()>& joinPile);
 };

@@ -3,6 +3,7 @@
 #include "content/assets/game_art.h"
 #include "content/assets/game_sounds.h"
 #include "content/components/screen_fit.h"
+#include "content/keys/key_commands.h"
 #include "content/scenes/camera_fit.h"
 #include "content/scenes/playing_scene.h"
 #include "content/scenes/scene_names.h"
@@ -17,10 +18,12 @@ void InstallGameContent(Engine& engine, const GameContentOptions& options) {
     // The art is drawn at the size the framed table needs.
     content::FitCameras(engine, content::DealtDepth());
     engine.SetReducedMotion(Contains::IsReducedMotion());
-    content::StartSoundSynthesis(options.silent);
-    content::InstallArt(engine);
-    engine.Scenes().Register(content::kStartupScene, [] { content::BuildStartupScene(); });
-    engine.Scenes().Register(Contains::GamePlayScene, [] { content::BuildPlayingScreen(Engine::Get()); });
+    content::StartSoundSynthesis(engine, options.silent);
+    content::InstallArt(engine, options.artShelf);
+    InstallKeyCommands(engine);
+    // The engine outlives its scene loader, so the builders may hold on to it.
+    engine.Scenes().Register(content::kStartupScene, [&engine] { content::BuildStartupScene(engine); });
+    engine.Scenes().Register(Contains::GamePlayScene, [&engine] { content::BuildPlayingScreen(engine); });
 }
 
 void StartGame(Engine& engine) { engine.Scenes().LoadScene(content::kStartupScene); }

@@ -1,19 +1,28 @@
 #pragma once
-// The game's content: the art drawn at start-up, the synthesised sounds and music, and the
-// scenes (the start-up scene and "PlayingScreen"). A backend installs it into an engine and
-// starts the game; it tells the content when the screen size changes.
+// The game's content: the art drawn at start-up, the synthesised sounds and music, the
+// scenes (the start-up scene and "PlayingScreen") and what the keys do. The app installs
+// it into an engine and starts the game (the same for every backend); the backend tells it
+// when the screen size changes.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class Engine;
+namespace content {
+class ArtShelf;
+}
 
 struct GameContentOptions {
     uint64_t seed = 0;     // 0: seeded from the clock by the app; tests give a fixed seed
     bool silent = false;   // skip synthesising sound and music (tests, screenshots)
+    // Pictures drawn for other engines of the program, lent to this one (the tests share
+    // one shelf); null: the pictures are drawn for this engine and live in its registry.
+    std::shared_ptr<content::ArtShelf> artShelf;
 };
 
-// Draws the art at the current screen size, synthesises the audio, registers the scenes.
+// Draws the art at the current screen size, synthesises the audio, registers the scenes
+// and the key commands.
 void InstallGameContent(Engine& engine, const GameContentOptions& options = {});
 // Opens the start-up scene; from there the loading screen brings up "PlayingScreen".
 void StartGame(Engine& engine);

@@ -16,7 +16,7 @@
 #include "platform/scene_loader.h"
 #include "platform/scene_node.h"
 
-Engine* Engine::current_ = nullptr;
+Engine* Engine::newest_ = nullptr;
 
 namespace {
 enum FrameCallKind { kFixed, kUpdate, kLate };
@@ -50,8 +50,9 @@ Engine::Engine()
       preferences_(std::make_unique<MemoryPreferenceStore>()),
       audio_(std::make_unique<SilentAudioDevice>()),
       ads_(std::make_unique<AdService>()) {
-    previous_ = current_;
-    current_ = this;
+    older_ = newest_;
+    if (older_) older_->newer_ = this;
+    newest_ = this;
     SetScreenSize(screenWidth_, screenHeight_);
 }
 
@@ -63,18 +64,22 @@ Engine::~Engine() {
     FlushDestroyed();
     roots_.clear();
     calls_.Clear();
-    current_ = previous_;
+    // After the scene: its images point at the pictures the assets hold.
+    assets_.reset();
+    if (older_) older_->newer_ = newer_;
+    if (newer_) newer_->older_ = older_;
+    if (newest_ == this) newest_ = older_;
 }
 
 Engine& Engine::Get() {
-    if (!current_) {
+    if (!newest_) {
         std::fprintf(stderr, "Quorvane: no engine is running\n");
         std::abort();
     }
-    return *current_;
+    return *newest_;
 }
 
-bool Engine::Exists() { return current_ != nullptr; }
+bool Engine::Exists() { return newest_ != nullptr; }
 
 void Engine::SetPreferences(std::unique_ptr<PreferenceStore> store) {
     if (store) preferences_ = std::move(store);
@@ -118,6 +123,7 @@ void Engine::Step(float deltaTime) {
     calls_.SetNow(time_.time);
 
     input_->ProcessEvents();
+    keys_.ProcessEvents();
     scenes_->Advance();
     RunStarts();
 
@@ -164,7 +170,7 @@ void Engine::DispatchFrameCalls(int kind) {
 }
 
 double Engine::NextWorkIn() const {
-    if (input_->HasPendingEvents() || !startQueue_.empty() || tweens_.ActiveCount() > 0 || !destroyQueue_.empty())
+    if (input_->HasPendingEvents() || keys_.HasPendingEvents() || !startQueue_.empty() || tweens_.ActiveCount() > 0 || !destroyQueue_.empty())
         return 0;
     double next = -1;
     auto consider = [&next](double due) {

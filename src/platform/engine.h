@@ -1,10 +1,11 @@
 #pragma once
 // Engine: the scene graph's owner and the frame loop.
 //
-// One frame, in this order: input events; Start of newly enabled components; fixed-step
+// One frame, in this order: input events (the pointer's, then key presses); Start of newly enabled components; fixed-step
 // and per-frame calls; timed routines; tweens and their completions; scheduled calls;
 // after-frame calls; deferred destruction. A backend (or a test) calls Step with the frame
-// time and then draws the draw list. Game code reaches the engine through Engine::Get().
+// time and then draws the draw list. Nodes and components know their engine
+// (GetEngine()); Engine::Get() is the game's managers' way in.
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "platform/document_store.h"
+#include "platform/engine_assets.h"
+#include "platform/key_input.h"
 #include "platform/object.h"
 #include "platform/random.h"
 #include "platform/scheduled_call.h"
@@ -43,7 +46,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine of this program (the most recently created one that is still alive).
+    // The most recently created engine that is still alive, whatever order engines are
+    // destroyed in; Exists() is false once none is.
     static Engine& Get();
     static bool Exists();
 
@@ -56,6 +60,7 @@ public:
     Random& Rng() { return random_; }
     const FrameTime& Time() const { return time_; }
     PointerInput& Input() { return *input_; }
+    KeyInput& Keys() { return keys_; }
     SceneLoader& Scenes() { return *scenes_; }
     TextureRegistry& Textures() { return *textures_; }
     Camera& WorldCamera() { return *worldCamera_; }
@@ -70,6 +75,9 @@ public:
     void SetAudio(std::unique_ptr<AudioDevice> device);
     AdService& Ads() { return *ads_; }
     void SetAds(std::unique_ptr<AdService> ads);
+    // The content's assets for this engine; null until the content installs them.
+    EngineAssets* Assets() const { return assets_.get(); }
+    void SetAssets(std::unique_ptr<EngineAssets> assets) { assets_ = std::move(assets); }
 
     // The screen in pixels; the backend reports it (and every change of it).
     void SetScreenSize(int width, int height);
@@ -103,7 +111,6 @@ public:
     private:
         Engine& engine_;
     };
-    bool IsBuilding() const { return buildDepth_ > 0; }
 
     // Runs fn; anything it throws is logged at error level with its message. Returns false
     // when it threw. Every lifecycle step, routine, callback and input handler runs so.
@@ -132,8 +139,10 @@ private:
     void DestroyComponentNow(SceneComponent* component);
     void SetLive(SceneComponent* component, bool live);
 
-    static Engine* current_;
-    Engine* previous_ = nullptr;
+    // The live engines, oldest to newest, linked through themselves; newest_ is Get()'s.
+    static Engine* newest_;
+    Engine* older_ = nullptr;
+    Engine* newer_ = nullptr;
 
     std::vector<std::unique_ptr<SceneNode>> roots_;
     std::vector<Ref<SceneComponent>> startQueue_;
@@ -151,6 +160,7 @@ private:
     CallScheduler calls_;
     Random random_;
     std::unique_ptr<PointerInput> input_;
+    KeyInput keys_;
     std::unique_ptr<SceneLoader> scenes_;
     std::unique_ptr<TextureRegistry> textures_;
     std::unique_ptr<Camera> worldCamera_;
@@ -159,6 +169,7 @@ private:
     std::unique_ptr<DocumentStore> documents_ = std::make_unique<MemoryDocumentStore>();
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<AdService> ads_;
+    std::unique_ptr<EngineAssets> assets_;
     int screenWidth_ = 1280;
     int screenHeight_ = 800;
 };

@@ -23,6 +23,17 @@ public:
     // Messages below this level are not printed (they still reach a capture).
     static void SetPrintLevel(LogLevel level);
     static LogLevel PrintLevel();
+    // Sets the print level for its own life and puts the one before it back (tests).
+    class PrintLevelScope {
+    public:
+        explicit PrintLevelScope(LogLevel level) : previous_(PrintLevel()) { SetPrintLevel(level); }
+        ~PrintLevelScope() { SetPrintLevel(previous_); }
+        PrintLevelScope(const PrintLevelScope&) = delete;
+        PrintLevelScope& operator=(const PrintLevelScope&) = delete;
+
+    private:
+        LogLevel previous_;
+    };
 
     // Keeps every message in memory until the capture ends; used by tests.
     class Capture {

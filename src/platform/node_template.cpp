@@ -5,7 +5,7 @@
 
 SceneNode* NodeTemplate::Instantiate(SceneNode* parent) const {
     if (!builder_) return nullptr;
-    Engine& engine = Engine::Get();
+    Engine& engine = parent ? parent->GetEngine() : Engine::Get();
     SceneNode* made = nullptr;
     {
         Engine::BuildScope scope(engine);

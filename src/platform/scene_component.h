@@ -17,6 +17,7 @@
 
 class SceneNode;
 class PointerReceiver;
+class Engine;
 
 class SceneComponent : public Object {
 public:
@@ -24,13 +25,13 @@ public:
     ~SceneComponent() override;
 
     SceneNode* Node() const { return node_; }
+    // The engine of the node it is attached to (a component is always attached).
+    Engine& GetEngine() const;
 
     // The component's own switch; it is live when this is set and its node is active in
     // the hierarchy.
-    bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return live_; }
-    bool IsAwake() const { return awake_; }
     bool IsStarted() const { return started_; }
 
     // Deferred to the end of the frame.

@@ -6,15 +6,18 @@
 #include "platform/scene_component.h"
 
 SceneNode* SceneNode::Create(const std::string& name, SceneNode* parent) {
-    std::unique_ptr<SceneNode> node(new SceneNode(name));
+    if (!parent) return Create(Engine::Get(), name);
+    std::unique_ptr<SceneNode> node(new SceneNode(*parent->engine_, name));
     SceneNode* raw = node.get();
-    Engine& engine = Engine::Get();
-    if (parent) {
-        raw->parent_ = parent;
-        parent->children_.push_back(std::move(node));
-    } else {
-        engine.AdoptRoot(std::move(node));
-    }
+    raw->parent_ = parent;
+    parent->children_.push_back(std::move(node));
+    return raw;
+}
+
+SceneNode* SceneNode::Create(Engine& engine, const std::string& name) {
+    std::unique_ptr<SceneNode> node(new SceneNode(engine, name));
+    SceneNode* raw = node.get();
+    engine.AdoptRoot(std::move(node));
     return raw;
 }
 
@@ -33,7 +36,7 @@ bool SceneNode::ActiveInHierarchy() const {
 void SceneNode::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    Engine::Get().RefreshActivation(this);
+    engine_->RefreshActivation(this);
 }
 
 SceneNode* SceneNode::Root() {
@@ -43,7 +46,7 @@ SceneNode* SceneNode::Root() {
 }
 
 std::unique_ptr<SceneNode> SceneNode::DetachFromOwner() {
-    if (!parent_) return Engine::Get().ReleaseRoot(this);
+    if (!parent_) return engine_->ReleaseRoot(this);
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
     std::unique_ptr<SceneNode> owned = std::move(*it);
@@ -60,6 +63,7 @@ bool SceneNode::IsDescendantOf(const SceneNode* ancestor) const {
 
 void SceneNode::SetParent(SceneNode* newParent, bool keepWorldPosition) {
     if (newParent == this || (newParent && newParent->IsDescendantOf(this))) return;  // would make a cycle
+    if (newParent && newParent->engine_ != engine_) return;  // another world
     const Vec3 world = Position();
     const Vec3 worldScale = WorldScale();
     const bool wasActive = ActiveInHierarchy();
@@ -68,7 +72,7 @@ void SceneNode::SetParent(SceneNode* newParent, bool keepWorldPosition) {
         parent_ = newParent;
         newParent->children_.push_back(std::move(owned));
     } else {
-        Engine::Get().AdoptRoot(std::move(owned));
+        engine_->AdoptRoot(std::move(owned));
     }
     if (keepWorldPosition) {
         SetPosition(world);
@@ -76,7 +80,7 @@ void SceneNode::SetParent(SceneNode* newParent, bool keepWorldPosition) {
         localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                        ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
     }
-    if (wasActive != ActiveInHierarchy()) Engine::Get().RefreshActivation(this);
+    if (wasActive != ActiveInHierarchy()) engine_->RefreshActivation(this);
 }
 
 SceneNode* SceneNode::Child(int index) const {
@@ -100,7 +104,7 @@ SceneNode* SceneNode::FindDescendant(const std::string& descendantName) {
 
 int SceneNode::SiblingIndex() const {
     if (!parent_) {
-        Engine& e = Engine::Get();
+        Engine& e = *engine_;
         for (int i = 0; i < e.RootCount(); ++i)
             if (e.Root(i) == this) return i;
         return 0;
@@ -112,7 +116,7 @@ int SceneNode::SiblingIndex() const {
 }
 
 void SceneNode::SetSiblingIndex(int index) {
-    auto& siblings = parent_ ? parent_->children_ : Engine::Get().roots_;
+    auto& siblings = parent_ ? parent_->children_ : engine_->roots_;
     const int from = SiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (from == to) return;
@@ -161,10 +165,10 @@ void SceneNode::Attach(std::unique_ptr<SceneComponent> component) {
     SceneComponent* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
-    Engine::Get().ComponentAdded(raw);
+    engine_->ComponentAdded(raw);
 }
 
-void SceneNode::Destroy() { Engine::Get().QueueDestroy(this); }
+void SceneNode::Destroy() { engine_->QueueDestroy(this); }
 
 void SceneNode::KeepAcrossScenes() { Root()->keptAcrossScenes_ = true; }
 bool SceneNode::IsKeptAcrossScenes() const {

@@ -1,7 +1,9 @@
 #pragma once
 // SceneNode: one node of the scene graph.
 //
-// A parent owns its children and its components; root nodes are owned by the engine.
+// A parent owns its children and its components; root nodes are owned by the engine. A
+// node belongs to one engine for its whole life, the one it was made in: a child takes its
+// parent's, a root is given its engine (or is made in Engine::Get()'s).
 // Draw order is tree order: a later sibling draws above an earlier one. Positions are a
 // translation and a scale (no rotation); the world position is derived from the parents.
 
@@ -18,15 +20,22 @@
 // Which camera draws a root node's subtree and which one input uses to hit it.
 enum class RenderSpace { World, Screen };
 
+class Engine;
+
 class SceneNode final : public Object {
 public:
-    // Creates a node under parent (as its last child), or a root node when parent is null.
-    // Outside a build scope, the components added later wake at once.
+    // Creates a node under parent (as its last child), or a root node of Engine::Get() when
+    // parent is null. Outside a build scope, the components added later wake at once.
     static SceneNode* Create(const std::string& name, SceneNode* parent = nullptr);
+    // A root node of this engine.
+    static SceneNode* Create(Engine& engine, const std::string& name);
 
     ~SceneNode() override;
 
     std::string name;
+
+    // The engine this node lives in.
+    Engine& GetEngine() const { return *engine_; }
 
     // ---- activity
     void SetActive(bool active);
@@ -38,6 +47,7 @@ public:
     SceneNode* Root();
     // Moves the node under newParent (null: to the roots) as its last child. With
     // keepWorldPosition the node stays where it is drawn; otherwise its local position is kept.
+    // A parent of another engine, or one that would make a cycle, is refused.
     void SetParent(SceneNode* newParent, bool keepWorldPosition = true);
     int ChildCount() const { return static_cast<int>(children_.size()); }
     SceneNode* Child(int index) const;
@@ -119,10 +129,11 @@ public:
 private:
     friend class Engine;
     friend class SceneComponent;
-    explicit SceneNode(std::string n) : name(std::move(n)) {}
+    SceneNode(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
     void Attach(std::unique_ptr<SceneComponent> component);
     std::unique_ptr<SceneNode> DetachFromOwner();
 
+    Engine* engine_;
     SceneNode* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneNode>> children_;
     std::vector<std::unique_ptr<SceneComponent>> components_;

@@ -4,6 +4,7 @@
 #include "cards/card_behaviour.h"
 #include "core/contains.h"
 #include "platform/scene_node.h"
+#include "play/game_counters.h"
 #include "play/game_play.h"
 #include "table/helper.h"
 #include "table/helper_cards_manager.h"
@@ -41,7 +42,7 @@ void CardBehaviour::HandleBeginDrag() {
     SceneNode* node = Node();
     if (!node) return;
     if (GamePlay* play = GamePlay::Instance()) play->DisableHintGame();
-    CountMove();
+    GameCounters::CountMove();
 
     const Vec3 world = Helper::GetWorldPosition();
     const Vec3 at = node->Position();

@@ -3,8 +3,10 @@
 
 #include "cards/card_behaviour.h"
 #include "core/contains.h"
+#include "core/rules.h"
 #include "platform/engine.h"
 #include "platform/scene_node.h"
+#include "play/game_counters.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
 #include "play/undo_system.h"
@@ -18,8 +20,6 @@
 
 namespace {
 
-constexpr int kAce = 1;
-constexpr int kKing = 13;
 constexpr float kErrorShakeSeconds = 0.05f;
 
 bool IsPlaying() {
@@ -61,22 +61,11 @@ void AfterLanding() {
 
 // ---- helpers shared by the gestures
 
-void CardBehaviour::ApplyScore(int points) {
-    Helper::UpdateScore(points);
-    if (HudSystem* hud = HudSystem::Instance()) hud->UpdateScore(Contains::Score);
-}
-
-void CardBehaviour::CountMove() {
-    const int n = Contains::Moves() + 1;
-    Contains::SetMoves(n);
-    if (HudSystem* hud = HudSystem::Instance()) hud->UpdateMove(n);
-}
-
 bool CardBehaviour::LandCardsInFlight() {
     // Every card still flying lands first (its landing may turn a card or end the game), so
     // this gesture never interleaves with a landing that is still due.
     if (GamePlay* play = GamePlay::Instance()) play->LandFlyingCards();
-    if (SceneNode* node = Node()) Engine::Get().Tweens().Complete(node);
+    if (SceneNode* node = Node()) GetEngine().Tweens().Complete(node);
     return CanPickUp();
 }
 
@@ -111,7 +100,7 @@ bool CardBehaviour::CanPlaceOnTableau(Enums::CardPlayingEnums holder) const {
     const CardBehaviour* last = tableau->GetLastCard(holder);
     // A king only on a really empty pile: a face-down top card (its uncovering card still
     // in the air) is not a free place.
-    if (!last) return pile->empty() && data->GetCardValue() == kKing;
+    if (!last) return pile->empty() && data->GetCardValue() == Rules::King;
     const CardDataProperties* lastData = last->GetDataCard();
     if (!lastData) return false;
     return !properties->IsSameColorCard(lastData) && data->GetCardValue() + 1 == lastData->GetCardValue();
@@ -122,7 +111,7 @@ bool CardBehaviour::CanPlaceOnFoundation(Enums::ResultManager holder) const {
     const CardDataProperties* data = GetDataCard();
     if (!foundations || !data || !foundations->Pile(holder)) return false;
     CardBehaviour* last = foundations->GetLastCard(holder);
-    if (!last) return data->GetCardValue() == kAce;
+    if (!last) return data->GetCardValue() == Rules::Ace;
     const CardDataProperties* lastData = last->GetDataCard();
     if (!lastData) return false;
     return data->GetCardValue() == lastData->GetCardValue() + 1 && !CarriesCards() &&
@@ -147,11 +136,11 @@ void CardBehaviour::TakeFromSource(bool toFoundation, bool refreshWaste) {
             undo->RecordState(this, targetPositionCards, false, fromTableau, fromFoundation, faceUp, false,
                               Contains::Score, false);
         if (fromFoundation != Enums::ResultManager::None) {
-            ApplyScore(toFoundation ? Contains::ScoreMoveCards : -Contains::ScoreResultCards);
+            GameCounters::AddScore(toFoundation ? Contains::ScoreMoveCards : -Contains::ScoreResultCards);
             foundations->OutOfHolder(this);
         }
         if (fromTableau != Enums::CardPlayingEnums::None) {
-            ApplyScore(toFoundation ? Contains::ScoreMoveCards : 0);
+            GameCounters::AddScore(toFoundation ? Contains::ScoreMoveCards : 0);
             tableau->RemoveThisCard(this);
         }
         return;
@@ -162,52 +151,56 @@ void CardBehaviour::TakeFromSource(bool toFoundation, bool refreshWaste) {
         undo->RecordState(this, targetPositionCards, true, Enums::CardPlayingEnums::None, Enums::ResultManager::None,
                           faceUp, stock && stock->IsHaveCardsOnShower(this), Contains::Score, false);
     if (stock) stock->OutOfHolder(this);
-    ApplyScore(toFoundation ? Contains::ScoreResultCards : Contains::ScoreMoveCards);
+    GameCounters::AddScore(toFoundation ? Contains::ScoreResultCards : Contains::ScoreMoveCards);
     if (refreshWaste && stock) stock->RefreshCards();
 }
 
 // ---- the flight and the landing
 
-void CardBehaviour::DoingUpdatePlayingRegions(Enums::CardPlayingEnums holder) {
-    PlayingCardsManager* tableau = PlayingCardsManager::Instance();
-    SceneNode* anchor = tableau ? tableau->GetParrentOfCards(holder) : nullptr;
+// Both landings: the card flies above every pile to the pile's next slot and, on landing,
+// goes under the pile's anchor of that moment (a layout switch during the flight replaces
+// the anchor). The pile takes the card at once, so the rules see it there.
+void CardBehaviour::FlyOntoPile(SceneNode* anchor, const Vec3& slot,
+                                std::function<SceneNode*()> currentAnchor, bool carriesFollowers,
+                                const std::function<void()>& joinPile) {
     UpdateStateCard(Enums::CardBoard::CardUse);
     if (!anchor) return;
     SceneNode* holderNode = HolderNode();
     if (holderNode && Node()) Node()->SetParent(holderNode, true);
-    const Vec3 slot = tableau->GetLastPositionInHolder(holder);
     targetPositionCards = slot;
     Ref<SceneNode> landingAnchor = anchor;
-    MovingToPosition(slot, false, [this, holder, landingAnchor] {
-        // The pile's current anchor: a layout switch during the flight replaces it.
-        PlayingCardsManager* piles = PlayingCardsManager::Instance();
-        SceneNode* current = piles ? piles->GetParrentOfCards(holder) : nullptr;
+    MovingToPosition(slot, false, [this, currentAnchor = std::move(currentAnchor), carriesFollowers, landingAnchor] {
+        SceneNode* current = currentAnchor();
         PutUnder(Node(), current ? current : landingAnchor.Get());
-        DistributeTheFollowCards(true);
+        if (carriesFollowers) DistributeTheFollowCards(true);
         AfterLanding();
     });
-    tableau->UpdateNewCardToHolder(this, holder);
+    joinPile();
     if (holderNode && Node() && Node()->Parent() == holderNode) Node()->SetAsLastSibling();
+}
+
+void CardBehaviour::DoingUpdatePlayingRegions(Enums::CardPlayingEnums holder) {
+    PlayingCardsManager* tableau = PlayingCardsManager::Instance();
+    SceneNode* anchor = tableau ? tableau->GetParrentOfCards(holder) : nullptr;
+    if (!anchor) return UpdateStateCard(Enums::CardBoard::CardUse);
+    auto current = [holder]() -> SceneNode* {
+        PlayingCardsManager* piles = PlayingCardsManager::Instance();
+        return piles ? piles->GetParrentOfCards(holder) : nullptr;
+    };
+    FlyOntoPile(anchor, tableau->GetLastPositionInHolder(holder), current, true,
+                [this, tableau, holder] { tableau->UpdateNewCardToHolder(this, holder); });
 }
 
 void CardBehaviour::DoUpdateResultRegions(Enums::ResultManager holder) {
     ResultCardsManager* foundations = ResultCardsManager::Instance();
     SceneNode* anchor = foundations ? foundations->GetHolderCards(holder) : nullptr;
-    UpdateStateCard(Enums::CardBoard::CardUse);
-    if (!anchor) return;
-    SceneNode* holderNode = HolderNode();
-    if (holderNode && Node()) Node()->SetParent(holderNode, true);
-    const Vec3 slot = foundations->GetLastPositionInHolder(holder);
-    targetPositionCards = slot;
-    Ref<SceneNode> landingAnchor = anchor;
-    MovingToPosition(slot, false, [this, holder, landingAnchor] {
+    if (!anchor) return UpdateStateCard(Enums::CardBoard::CardUse);
+    auto current = [holder]() -> SceneNode* {
         ResultCardsManager* piles = ResultCardsManager::Instance();
-        SceneNode* current = piles ? piles->GetHolderCards(holder) : nullptr;
-        PutUnder(Node(), current ? current : landingAnchor.Get());
-        AfterLanding();
-    });
-    foundations->UpdateNewCardToHolder(this, holder);
-    if (holderNode && Node() && Node()->Parent() == holderNode) Node()->SetAsLastSibling();
+        return piles ? piles->GetHolderCards(holder) : nullptr;
+    };
+    FlyOntoPile(anchor, foundations->GetLastPositionInHolder(holder), current, false,
+                [this, foundations, holder] { foundations->UpdateNewCardToHolder(this, holder); });
 }
 
 void CardBehaviour::DistributeTheFollowCards(bool resetPosition) {

@@ -2,6 +2,7 @@
 // tableau pile that does, else it shakes. Where it lies on the screen does not matter.
 
 #include "cards/card_behaviour.h"
+#include "play/game_counters.h"
 #include "play/game_play.h"
 #include "table/helper_cards_manager.h"
 #include "table/hiden_cards_manager.h"
@@ -31,7 +32,7 @@ void CardBehaviour::HandleClick() {
     if (!CanPickUp()) return;
     if (!LandCardsInFlight()) return;
     if (GamePlay* play = GamePlay::Instance()) play->DisableHintGame();
-    CountMove();
+    GameCounters::CountMove();
 
     const bool fromWaste = !IsCardUseForPlaying();
     for (Enums::ResultManager foundation : kFoundations) {

@@ -11,7 +11,7 @@
 
 void GameManager::Awake() {
     Singleton<GameManager>::Awake();
-    Engine::Get().Input().multiTouchEnabled = false;
+    GetEngine().Input().multiTouchEnabled = false;
 }
 
 void GameManager::Start() {

@@ -175,7 +175,7 @@ void GamePlay::InstatiateTheCard(Enums::CardPlayingEnums holder, CardBehaviour* 
 }
 
 TimedRoutine GamePlay::StartTheGame() {
-    const int music = Engine::Get().Rng().Range(1, 4);
+    const int music = GetEngine().Rng().Range(1, 4);
     if (SoundSystems* sound = SoundSystems::Instance())
         sound->PlayerMusic(static_cast<Enums::MusicIndex>(music), true);
     if (HidenCardsManager* stock = HidenCardsManager::Instance()) stock->Reset();
@@ -216,7 +216,7 @@ void GamePlay::LandFlyingCards() {
         CancelInvoke("ResortCards");
         ResortCards();
     }
-    TweenSystem& tweens = Engine::Get().Tweens();
+    TweenSystem& tweens = GetEngine().Tweens();
     // A landing may start further flights (the cards carried along, the end-of-game
     // collection); land those too, but never loop for ever.
     const int maxPasses = Contains::NumberCards + 1;

@@ -62,7 +62,7 @@ TimedRoutine HintCardsManager::StartHint(Vec3 startPosition, Vec3 endPosition) {
         }
 
         // The glide.
-        TweenSystem& tweens = Engine::Get().Tweens();
+        TweenSystem& tweens = GetEngine().Tweens();
         ImageView* ghost = Cards.Get();
         SceneNode* ghostNode = ghost ? ghost->Node() : nullptr;
         if (ghost) tweens.Complete(ghost);

@@ -12,6 +12,7 @@
 #include "core/log_game.h"
 #include "platform/engine.h"
 #include "platform/scene_node.h"
+#include "play/game_counters.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
 #include "play/time_system.h"
@@ -174,23 +175,19 @@ bool SaveGameSystem::Restore(const SavedGame& game) {
     undo->history = undo->states.empty() ? std::vector<History>{} : undo->states.back();
 
     manager->ModeGame = game.mode;
-    Contains::Score = game.score;
-    Contains::SetMoves(game.moves);
+    GameCounters::SetScore(game.score);
+    GameCounters::SetMoves(game.moves);
     if (TimeSystem* time = TimeSystem::Instance()) {
         time->Hour = game.hour;
         time->Minute = game.minute;
         time->Second = game.second;
     }
-    if (HudSystem* hud = HudSystem::Instance()) {
-        hud->UpdateScore(Contains::Score);
-        hud->UpdateMove(Contains::Moves());
-        hud->UpdateTimeDisplay();
-    }
+    if (HudSystem* hud = HudSystem::Instance()) hud->UpdateTimeDisplay();
     return true;
 }
 
 std::optional<SavedGame> SaveGameSystem::LoadStored() {
-    DocumentStore& documents = Engine::Get().Documents();
+    DocumentStore& documents = GetEngine().Documents();
     const DocumentRead read = documents.Read(kDocumentName);
     if (read.status == DocumentRead::Status::Missing) return std::nullopt;
     std::string problem = read.problem;
@@ -211,7 +208,7 @@ bool SaveGameSystem::Settled() const {
         return false;
     if (const HelperCardsManager* helper = HelperCardsManager::Instance(); helper && helper->IsExistsAnyCardsInTheHolder())
         return false;
-    TweenSystem& tweens = Engine::Get().Tweens();
+    TweenSystem& tweens = GetEngine().Tweens();
     for (const CardBehaviour* card : play->cardGet) {
         if (!card) continue;
         if (card->IsDrag || (card->Node() && tweens.HasTweens(card->Node()))) return false;
@@ -236,7 +233,7 @@ uint64_t SaveGameSystem::TableKey() const {
 }
 
 void SaveGameSystem::Write() {
-    if (Engine::Get().Documents().Write(kDocumentName, SavedGameToJson(Capture()))) savedKey_ = TableKey();
+    if (GetEngine().Documents().Write(kDocumentName, SavedGameToJson(Capture()))) savedKey_ = TableKey();
 }
 
 void SaveGameSystem::OnUpdate() {
@@ -257,12 +254,12 @@ void SaveGameSystem::SaveNow() {
 }
 
 void SaveGameSystem::NewGameDealt() {
-    Engine::Get().Documents().Remove(kDocumentName);
+    GetEngine().Documents().Remove(kDocumentName);
     savedKey_ = 0;
 }
 
 void SaveGameSystem::Forget() {
     if (stopped_) return;
-    Engine::Get().Documents().Remove(kDocumentName);
+    GetEngine().Documents().Remove(kDocumentName);
     stopped_ = true;
 }

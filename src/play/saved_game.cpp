@@ -7,6 +7,7 @@
 
 #include "cards/card_names.h"
 #include "core/contains.h"
+#include "core/rules.h"
 #include "play/undo_system.h"
 
 namespace {
@@ -15,7 +16,6 @@ using nlohmann::json;
 
 constexpr int kTableauCount = static_cast<int>(std::size(kTableauPiles));
 constexpr int kFoundationCount = static_cast<int>(std::size(kFoundations));
-constexpr int kAce = 1;
 
 // ---- writing
 
@@ -177,7 +177,7 @@ std::string CheckSavedTable(const SavedGame& game) {
         std::vector<Card> cards;
         if (std::string why = count(game.foundations[i], cards); !why.empty()) return why;
         for (size_t k = 0; k < cards.size(); ++k) {
-            const bool inOrder = cards[k].faceUp && cards[k].rank == static_cast<int>(k) + kAce &&
+            const bool inOrder = cards[k].faceUp && cards[k].rank == static_cast<int>(k) + Rules::Ace &&
                                  cards[k].suit == cards[0].suit;
             if (!inOrder) return "foundation " + std::to_string(i + 1) + " is out of order";
         }

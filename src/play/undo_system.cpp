@@ -6,6 +6,7 @@
 #include "cards/card_behaviour.h"
 #include "core/contains.h"
 #include "platform/scene_node.h"
+#include "play/game_counters.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
 #include "table/helper_cards_manager.h"
@@ -86,11 +87,6 @@ void UndoToStockOrWaste(const History& record, CardBehaviour* card) {
         stock->AddTheNewCardsToHidenCards(card, record.IsOnShowerCard);
 }
 
-void ShowScore(int score) {
-    Contains::Score = score;
-    if (HudSystem* hud = HudSystem::Instance()) hud->UpdateScore(Contains::Score);
-}
-
 void UndoRecord(const History& record) {
     CardBehaviour* card = record.card;
     if (!card) return;
@@ -103,7 +99,7 @@ void UndoRecord(const History& record) {
     // Otherwise a tableau card that was turned face up: it only turns back.
     card->UnlockCard(record.IsCardUnlock);
     if (record.data) card->UpdateDataCard(record.data);
-    ShowScore(record.Score);
+    GameCounters::SetScore(record.Score);
 }
 
 }  // namespace
@@ -170,7 +166,7 @@ TimedRoutine UndoSystem::Undo() {
         for (int i = first; i <= last; ++i) UndoRecord(history[i]);
         last = first - 1;
     }
-    if (!history.empty()) ShowScore(history.front().Score);
+    if (!history.empty()) GameCounters::SetScore(history.front().Score);
 
     co_await WaitSeconds(kUndoSeconds);
     if (GameManager* game = GameManager::Instance()) game->stateGame = Enums::StateGame::Playing;

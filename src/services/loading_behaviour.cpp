@@ -46,12 +46,12 @@ TimedRoutine LoadingBehaviour::LoadingTime(std::string sceneLoad, bool isFade, b
     }
 
     if (!isUseSplashScreen) {
-        Engine::Get().Scenes().LoadScene(sceneLoad);
+        GetEngine().Scenes().LoadScene(sceneLoad);
         Node()->SetActive(false);
         co_return;
     }
 
-    load_ = Engine::Get().Scenes().LoadSceneAsync(sceneLoad);
+    load_ = GetEngine().Scenes().LoadSceneAsync(sceneLoad);
     // An unknown scene gives no load: the screen still fades out instead of waiting for ever.
     while (load_ && !load_->isDone) {
         SetFill(UILoadingProcess, load_->progress);

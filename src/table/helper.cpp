@@ -42,11 +42,6 @@ float GapAfter(const CardBehaviour& card, float distanceUnlocked, float distance
     return card.IsUnlocked() ? std::fabs(distanceUnlocked) : std::fabs(distanceLocked);
 }
 
-Random& FallbackRandom() {
-    static Random random;
-    return random;
-}
-
 }  // namespace
 
 Vec3 Helper::Offset(const Vec3& p, Enums::Direction direction, float d) {
@@ -114,7 +109,9 @@ Vec3 Helper::GetWorldPosition() {
 }
 
 std::vector<CardBehaviour*> Helper::SortRandom(const std::vector<CardBehaviour*>& cards) {
-    Random& random = Engine::Exists() ? Engine::Get().Rng() : FallbackRandom();
+    // Without an engine (a tool, a test of the helper alone) a fresh source of its own.
+    Random own;
+    Random& random = Engine::Exists() ? Engine::Get().Rng() : own;
     std::vector<CardBehaviour*> result;
     result.reserve(cards.size());
     std::vector<CardBehaviour*> rest = cards;

@@ -1,12 +1,14 @@
 // HidenCardsManager: the stock and the waste, the player's tap on the stock (a turn of
 // one or three cards, or the recycle of the waste), their layout and the waste's hint.
 
+#include "core/rules.h"
 #include "table/hiden_cards_manager.h"
 
 #include <algorithm>
 
 #include "cards/card_behaviour.h"
 #include "core/contains.h"
+#include "play/game_counters.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
 #include "play/hint_cards_manager.h"
@@ -17,14 +19,10 @@
 #include "table/helper.h"
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
-#include "ui/hud_system.h"
 #include "ui/mutil_resolution.h"
 
 namespace {
 
-constexpr int kAce = 1;
-constexpr int kKing = 13;
-constexpr int kFannedCards = 3;
 constexpr float kRecycleLockSeconds = 1.0f;
 
 // Easy turns one card and looks at every waste card; Hard works in threes.
@@ -52,12 +50,6 @@ void Record(CardBehaviour* card, bool IsOnShowerCard, bool IsSameState) {
                       Enums::ResultManager::None, card->IsUnlocked(), IsOnShowerCard, Contains::Score, IsSameState);
 }
 
-void CountMove() {
-    const int n = Contains::Moves() + 1;
-    Contains::SetMoves(n);
-    if (HudSystem* hud = HudSystem::Instance()) hud->UpdateMove(n);
-}
-
 void RemoveAll(std::vector<CardBehaviour*>& list, CardBehaviour* card) {
     list.erase(std::remove(list.begin(), list.end(), card), list.end());
 }
@@ -73,7 +65,7 @@ void HidenCardsManager::Awake() {
 
 void HidenCardsManager::DoShowingLockedCards() {
     if (IsWaitingAnimation) return;
-    CountMove();
+    GameCounters::CountMove();
     if (GamePlay* play = GamePlay::Instance()) play->DisableHintGame();
 
     if (cardsUsingLock.empty()) {
@@ -119,7 +111,7 @@ void HidenCardsManager::InvokeCompletedAnimation() { IsWaitingAnimation = false;
 void HidenCardsManager::RefreshCards() {
     const MutilResolution* resolution = MutilResolution::Instance();
     const bool portrait = resolution && resolution->IsPortrait;
-    const bool rightHanded = Engine::Exists() && Engine::Get().Preferences().GetInt("RightHanded", 0) == 1;
+    const bool rightHanded = GetEngine().Preferences().GetInt("RightHanded", 0) == 1;
     // The fans open away from the playing hand.
     Enums::Direction direction;
     if (portrait)
@@ -130,9 +122,9 @@ void HidenCardsManager::RefreshCards() {
 }
 
 void HidenCardsManager::RefreshCards(Enums::Direction direction) {
-    Helper::SortCards(cardsUsingLock, TransformCardsHidden.Get(), kFannedCards, direction,
+    Helper::SortCards(cardsUsingLock, TransformCardsHidden.Get(), Rules::FannedCards, direction,
                       Contains::DistanceSortReview, true);
-    Helper::SortCards(cardUsingUnlock, TransformCardsShower.Get(), kFannedCards, direction,
+    Helper::SortCards(cardUsingUnlock, TransformCardsShower.Get(), Rules::FannedCards, direction,
                       Contains::DistanceSortHintCards, true);
 }
 
@@ -208,12 +200,12 @@ std::vector<CardBehaviour*> HidenCardsManager::GetHintCards() {
     for (int a = static_cast<int>(cardUsingUnlock.size()); a > 0;) {
         candidate = cardUsingUnlock[a - 1];
         if (foundations && (target = foundations->GetCardResult(Enums::ResultManager::None, candidate))) break;
-        if (ValueOf(candidate) == kAce) break;
+        if (ValueOf(candidate) == Rules::Ace) break;
         if (tableau && (target = tableau->GetCardResult(Enums::CardPlayingEnums::None, candidate, nullptr))) break;
         a = NextCandidateCount(a, step);
     }
     if (target) return {candidate, target};
-    if (candidate && ValueOf(candidate) == kAce) return {candidate};
+    if (candidate && ValueOf(candidate) == Rules::Ace) return {candidate};
     return {};
 }
 
@@ -222,7 +214,7 @@ bool HidenCardsManager::IsHaveKingForEmptySpace() const {
     if (!tableau || !tableau->IsHaveEmptyPile()) return false;
     const int step = StepOfMode();
     for (int a = static_cast<int>(cardUsingUnlock.size()); a > 0; a = NextCandidateCount(a, step))
-        if (ValueOf(cardUsingUnlock[a - 1]) == kKing) return true;
+        if (ValueOf(cardUsingUnlock[a - 1]) == Rules::King) return true;
     return false;
 }
 

@@ -8,10 +8,10 @@
 
 #include "cards/card_behaviour.h"
 #include "core/contains.h"
+#include "play/game_counters.h"
 #include "play/undo_system.h"
 #include "platform/scene_node.h"
 #include "table/helper.h"
-#include "ui/hud_system.h"
 
 void PlayingCardsManager::Awake() {
     Singleton<PlayingCardsManager>::Awake();
@@ -79,8 +79,7 @@ void PlayingCardsManager::UnlockLastCards() {
             undo->RecordState(card, card->targetPositionCards, false, Enums::CardPlayingEnums::None,
                               Enums::ResultManager::None, card->IsUnlocked(), false, Contains::Score, true);
         card->UnlockCard(true);
-        Helper::UpdateScore(Contains::ScoreMoveCards);
-        if (HudSystem* hud = HudSystem::Instance()) hud->UpdateScore(Contains::Score);
+        GameCounters::AddScore(Contains::ScoreMoveCards);
     }
 }
 

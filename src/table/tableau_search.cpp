@@ -4,13 +4,12 @@
 #include <algorithm>
 
 #include "cards/card_behaviour.h"
+#include "core/rules.h"
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
 
 namespace {
 
-constexpr int kAce = 1;
-constexpr int kKing = 13;
 
 int ValueOf(const CardBehaviour* card) {
     const CardDataProperties* data = card ? card->GetDataCard() : nullptr;
@@ -51,7 +50,7 @@ std::vector<CardBehaviour*> PlayingCardsManager::GetHintCards() {
         if (top->IsUnlocked()) {
             CardBehaviour* target = foundations ? foundations->GetCardResult(Enums::ResultManager::None, top) : nullptr;
             if (target) return {top, target};
-            if (ValueOf(top) == kAce) return {top};
+            if (ValueOf(top) == Rules::Ace) return {top};
         }
 
         // The lowest card of the face-up run on top of the pile.
@@ -109,8 +108,8 @@ bool PlayingCardsManager::IsHaveEmptySpace() const {
             const CardBehaviour* card = pile[j];
             if (!card || !card->IsUnlocked()) continue;
             const int value = ValueOf(card);
-            if (j > 0 && value == kKing) {
-                expected = kKing;
+            if (j > 0 && value == Rules::King) {
+                expected = Rules::King;
                 hasMovableKing = true;
             } else if (expected >= 0) {
                 if (value + 1 != expected) {

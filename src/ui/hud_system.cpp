@@ -12,7 +12,6 @@
 
 namespace {
 constexpr float kFadeSeconds = 0.4f;
-constexpr float kBarRaisedY = 200.0f;
 constexpr float kBarRestY = 0.0f;
 
 void SetActive(const Ref<SceneNode>& node, bool active) {
@@ -50,7 +49,7 @@ void HudSystem::EnableWin() {
     if (FadeGroup* group = HudUI.Get()) {
         // The playing display vanishes at once after a win.
         group->Node()->SetActive(false);
-        Engine::Get().Tweens().FadeGroupAlpha(group, 0.0f, kFadeSeconds);
+        GetEngine().Tweens().FadeGroupAlpha(group, 0.0f, kFadeSeconds);
     }
     if (GamePlay* play = GamePlay::Instance()) play->EnableBlur();
     if (SoundSystems* sound = SoundSystems::Instance()) sound->PlayerMusic(Enums::MusicIndex::WinMusic, false);
@@ -63,7 +62,7 @@ void HudSystem::EnableLose() {
     SetActive(UILose, true);
     SetActive(UICelebration, false);
     // After a loss the playing display stays active and fades out.
-    if (FadeGroup* group = HudUI.Get()) Engine::Get().Tweens().FadeGroupAlpha(group, 0.0f, kFadeSeconds);
+    if (FadeGroup* group = HudUI.Get()) GetEngine().Tweens().FadeGroupAlpha(group, 0.0f, kFadeSeconds);
     if (GamePlay* play = GamePlay::Instance()) play->EnableBlur();
     if (SoundSystems* sound = SoundSystems::Instance()) sound->PlayerMusic(Enums::MusicIndex::LoseMusic, false);
     Invoke("ReadyRestart", kRestartLockSeconds, [this] { ReadyRestart(); });
@@ -94,7 +93,7 @@ bool HudSystem::IsMenuSettingsOpen() const {
     return menu && menu->GetBool("IsAppear");
 }
 
-void HudSystem::EnableBar() { SlideBars(barMenu, kBarRaisedY); }
+void HudSystem::EnableBar() { SlideBars(barMenu, HudSystem::kBarRaisedY); }
 void HudSystem::DisableBar() { SlideBars(barMenu, kBarRestY); }
 
 void HudSystem::UpdateScore(int param) { SetAllTexts(UIScoreDisplay, "Score: " + std::to_string(param)); }

@@ -41,6 +41,9 @@ struct UISpriteContents {
 
 class HudSystem : public Singleton<HudSystem> {
 public:
+    // How far the settings bar rises (EnableBar) to sit above the bottom band, in HUD points.
+    static constexpr float kBarRaisedY = 200.0f;
+
     // The banner allows its restart this long after it was shown.
     static constexpr float kRestartLockSeconds = 4.0f;
 

@@ -59,7 +59,7 @@ constexpr PileSwitch kLandscapeRight{&PlayingCardsManager::UpdateLandscapeRight,
 }  // namespace
 
 void GamePlay::UpdatePortrait() {
-    Engine::Get().Routines().PauseAll();
+    GetEngine().Routines().PauseAll();
     LandCardsAtOnce(std::vector<CardBehaviour*>(cardGet));
 
     if (Contains::IsRightHanded()) {
@@ -78,11 +78,11 @@ void GamePlay::UpdatePortrait() {
 
     // Several switches within one frame end in one re-layout.
     CancelInvoke("ResortCards");
-    Invoke("ResortCards", Engine::Get().Time().deltaTime, [this] { ResortCards(); });
+    Invoke("ResortCards", GetEngine().Time().deltaTime, [this] { ResortCards(); });
 }
 
 void GamePlay::UpdateLandscape() {
-    Engine::Get().Routines().PauseAll();
+    GetEngine().Routines().PauseAll();
     LandCardsAtOnce(std::vector<CardBehaviour*>(cardGet));
 
     const bool right = Contains::IsRightHanded();
@@ -99,7 +99,7 @@ void GamePlay::UpdateLandscape() {
     }
 
     CancelInvoke("ResortCards");
-    Invoke("ResortCards", Engine::Get().Time().deltaTime, [this] { ResortCards(); });
+    Invoke("ResortCards", GetEngine().Time().deltaTime, [this] { ResortCards(); });
 }
 
 void GamePlay::ResortCards() {
@@ -108,5 +108,5 @@ void GamePlay::ResortCards() {
     if (HidenCardsManager* stock = HidenCardsManager::Instance()) stock->RefreshCards();
     // The hint's places belong to the old layout.
     DisableHintGame();
-    Engine::Get().Routines().ResumeAll();
+    GetEngine().Routines().ResumeAll();
 }

@@ -178,7 +178,7 @@ void TouchEventSystem::DisableSceneNode(SceneNode* node) {
 void TouchEventSystem::TouchDisableFadeGroup(FadeGroup* group) {
     if (!group) return;
     Ref<FadeGroup> panel = group;
-    Engine::Get().Tweens().FadeGroupAlpha(group, 0.0f, kPanelFadeSeconds).OnComplete([panel] {
+    GetEngine().Tweens().FadeGroupAlpha(group, 0.0f, kPanelFadeSeconds).OnComplete([panel] {
         if (FadeGroup* faded = panel.Get()) faded->Node()->SetActive(false);
         if (GamePlay* play = GamePlay::Instance()) play->DisableBlur();
     });

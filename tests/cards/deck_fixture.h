@@ -17,6 +17,7 @@
 
 struct DeckFixture : ::testing::Test {
     Log::Capture log;
+    Log::PrintLevelScope quiet{LogLevel::Error};
     Engine engine;
     PoolSystem* pool = nullptr;
     DataSystem* data = nullptr;
@@ -24,7 +25,6 @@ struct DeckFixture : ::testing::Test {
     GamePlay* play = nullptr;
 
     void Build(bool withGamePlay, bool withPool = true) {
-        Log::SetPrintLevel(LogLevel::Error);
         Contains::ResetRunState();
         Engine::BuildScope scope(engine);
         if (withPool) pool = SceneNode::Create("Pool")->AddComponent<PoolSystem>();

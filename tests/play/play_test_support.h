@@ -68,13 +68,6 @@ inline void ExpectCardsRestOnTheirPiles(const TestTable& table) {
 }
 
 // A table laid out by hand: the game start does not run.
-class ArrangedTable : public TableFixture {
-protected:
-    TableOptions Options() const override {
-        TableOptions o;
-        o.runGameStart = false;
-        return o;
-    }
-};
+using ArrangedTable = ArrangedTableFixture;
 
 }  // namespace play_test

@@ -68,7 +68,7 @@ struct Scenario {
 Quit PlayAndQuit(const Scenario& s) {
     Quit quit;
     Engine engine;
-    Log::SetPrintLevel(LogLevel::Error);
+    const Log::PrintLevelScope quiet(LogLevel::Error);
     TableOptions options;
     options.seed = s.seed;
     TestTable table(engine, options);
@@ -149,7 +149,7 @@ TEST(Resume, ADamagedSavedGameIsSetAsideAndANewGameIsDealt) {
     for (const std::string& bad : {std::string("{"), std::string("null"), good.substr(0, good.size() / 2),
                                    std::string("{\"version\": 99}"), std::string(5 << 20, ' ')}) {
         Engine engine;
-        Log::SetPrintLevel(LogLevel::Error);
+        const Log::PrintLevelScope quiet(LogLevel::Error);
         Texts(engine)[SaveGameSystem::kDocumentName] = bad;
         TestTable table(engine);
         GameDriver driver(engine);
@@ -164,7 +164,7 @@ TEST(Resume, ADamagedSavedGameIsSetAsideAndANewGameIsDealt) {
 TEST(Resume, AWonGameAndARestartedOneAreNotKept) {
     {
         Engine engine;
-        Log::SetPrintLevel(LogLevel::Error);
+        const Log::PrintLevelScope quiet(LogLevel::Error);
         TableOptions options;
         options.seed = 158;  // following the hints wins it
         TestTable table(engine, options);
@@ -176,7 +176,7 @@ TEST(Resume, AWonGameAndARestartedOneAreNotKept) {
     }
     {
         Engine engine;
-        Log::SetPrintLevel(LogLevel::Error);
+        const Log::PrintLevelScope quiet(LogLevel::Error);
         TestTable table(engine);
         GameDriver driver(engine);
         StartAndMoveOnce(engine, driver);

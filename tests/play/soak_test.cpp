@@ -24,7 +24,7 @@ TEST_P(SoakShard, RandomActionsAtRandomMomentsNeverBreakTheTableOrItsUndo) {
         // Game numbers count from the offset, so one game replays alone (see ReplayHint).
         const uint64_t game = offset + static_cast<uint64_t>(shard) * games + i;
         Engine engine;
-        Log::SetPrintLevel(LogLevel::Error);
+        const Log::PrintLevelScope quiet(LogLevel::Error);
         TableOptions options;
         options.seed = 1000 + game;
         TestTable table(engine, options);

@@ -34,7 +34,7 @@ TEST(UndoRoundTrip, UndoingEveryActionBringsBackTheDealExactly) {
     size_t undone = 0;
     for (uint64_t seed = 1; seed <= 24; ++seed) {
         Engine engine;
-        Log::SetPrintLevel(LogLevel::Error);
+        const Log::PrintLevelScope quiet(LogLevel::Error);
         TableOptions options;
         options.seed = seed;
         TestTable table(engine, options);

@@ -17,7 +17,7 @@ struct Outcome {
 Outcome PlaySeed(uint64_t seed, bool hard) {
     Outcome out;
     Engine engine;
-    Log::SetPrintLevel(LogLevel::Error);
+    const Log::PrintLevelScope quiet(LogLevel::Error);
     TableOptions options;
     options.seed = seed;
     TestTable table(engine, options);

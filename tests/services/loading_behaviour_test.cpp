@@ -23,7 +23,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 class LoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetPrintLevel(LogLevel::Error);
         engine.Scenes().Register("PlayingScreen", [this] {
             ++built;
             SceneNode::Create("GameScene");
@@ -53,6 +52,7 @@ protected:
         return highest;
     }
 
+    Log::PrintLevelScope quiet{LogLevel::Error};
     Engine engine;
     int built = 0;
     SceneNode* screen = nullptr;

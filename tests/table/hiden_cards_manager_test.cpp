@@ -22,12 +22,6 @@ namespace {
 using Mode = Enums::ModeGame;
 using Dir = Enums::Direction;
 
-void ExpectAt(const Vec3& actual, const Vec3& expected, const std::string& what = {}) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
-}
-
 Vec3 Step(Dir d) {
     switch (d) {
         case Dir::Up: return {0, 1, 0};
@@ -38,13 +32,8 @@ Vec3 Step(Dir d) {
     }
 }
 
-class StockTest : public TableFixture {
+class StockTest : public ArrangedTableFixture {
 protected:
-    TableOptions Options() const override {
-        TableOptions o;
-        o.runGameStart = false;
-        return o;
-    }
     HidenCardsManager& Stock() { return *table->stock; }
     CardBehaviour* Card(const std::string& name) { return table->Card(name); }
     std::vector<CardBehaviour*> Cards(std::initializer_list<const char*> names) {

@@ -20,7 +20,6 @@ protected:
     static inline const Vec3 kAnchorAt{2.0f, 3.0f, 5.0f};
 
     void SetUp() override {
-        Log::SetPrintLevel(LogLevel::Error);
         table = SceneNode::Create("Table");
         anchor = SceneNode::Create("Anchor", table);
         anchor->SetLocalPosition(kAnchorAt);
@@ -50,6 +49,7 @@ protected:
     }
 
     Log::Capture log;
+    Log::PrintLevelScope quiet{LogLevel::Error};
     Engine engine;
     SceneNode* table = nullptr;
     SceneNode* anchor = nullptr;

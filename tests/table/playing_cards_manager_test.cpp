@@ -18,19 +18,8 @@ using Pile = Enums::CardPlayingEnums;
 
 Pile PileAt(int k) { return static_cast<Pile>(k); }
 
-void ExpectAt(const Vec3& actual, const Vec3& expected, const std::string& what = {}) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
-}
-
-class TableauTest : public TableFixture {
+class TableauTest : public ArrangedTableFixture {
 protected:
-    TableOptions Options() const override {
-        TableOptions o;
-        o.runGameStart = false;
-        return o;
-    }
     PlayingCardsManager& Tableau() { return *table->tableau; }
     CardBehaviour* Card(const std::string& name) { return table->Card(name); }
 };

@@ -11,19 +11,8 @@ using Foundation = Enums::ResultManager;
 
 Foundation FoundationAt(int k) { return static_cast<Foundation>(k); }
 
-void ExpectAt(const Vec3& actual, const Vec3& expected, const std::string& what = {}) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
-}
-
-class FoundationTest : public TableFixture {
+class FoundationTest : public ArrangedTableFixture {
 protected:
-    TableOptions Options() const override {
-        TableOptions o;
-        o.runGameStart = false;
-        return o;
-    }
     ResultCardsManager& Foundations() { return *table->foundations; }
     CardBehaviour* Card(const std::string& name) { return table->Card(name); }
 };

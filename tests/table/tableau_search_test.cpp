@@ -10,13 +10,8 @@ namespace {
 
 using Pile = Enums::CardPlayingEnums;
 
-class TableauSearchTest : public TableFixture {
+class TableauSearchTest : public ArrangedTableFixture {
 protected:
-    TableOptions Options() const override {
-        TableOptions o;
-        o.runGameStart = false;
-        return o;
-    }
     PlayingCardsManager& Tableau() { return *table->tableau; }
     CardBehaviour* Card(const std::string& name) { return table->Card(name); }
     std::vector<CardBehaviour*> Cards(const std::vector<std::string>& names) {

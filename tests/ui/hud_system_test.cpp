@@ -25,13 +25,8 @@
 
 namespace {
 
-class HudTest : public TableFixture {
+class HudTest : public ArrangedTableFixture {
 protected:
-    TableOptions Options() const override {
-        TableOptions o;
-        o.runGameStart = false;
-        return o;
-    }
     HudSystem& Hud() { return *table->hud; }
     FadeGroup& Playing() { return *table->hud->HudUI; }
 };

@@ -11,11 +11,9 @@
 #include "app/card_flights.h"
 #include "app/web/deal_link.h"
 #include "app/web/test_query.h"
-#include "app/web/web_keys.h"
 #include "backends/web/local_storage_store.h"
 #include "backends/web/web_audio_device.h"
 #include "backends/web/web_page.h"
-#include "content/assets/game_art.h"
 #include "content/game_content.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
@@ -78,8 +76,6 @@ int main() {
     Log::SetPrintLevel(LogLevel::Warning);
     game = new WebGame;
     Engine& engine = game->engine;
-    // The one engine of the page: no second copy of the art.
-    content::KeepArtForNewEngines(false);
     engine.SetPreferences(std::make_unique<LocalStorageStore>());
     if (WebAudioDevice::Available())
         engine.SetAudio(std::make_unique<WebAudioDevice>());
@@ -107,10 +103,6 @@ int main() {
     }
     game->page->onScreenResized = [](Engine& e) { OnScreenResized(e); };
     game->page->onFirstFrame = [] { quorvane_page_drawn(); };
-    game->page->onKey = [](const std::string& key, bool command) {
-        const KeyCommand c = CommandForWebKey(key, command);
-        return c != KeyCommand::None && RunGameCommand(c);
-    };
     game->page->Start();
     quorvane_page_started(static_cast<int>(deal));
     return 0;

@@ -49,7 +49,7 @@ private:
 };
 }  // namespace
 
-int RunDesktop(Engine& engine, const DesktopOptions& options) {
+int RunDesktop(Engine& engine, const DesktopOptions& options, const AppHooks& app) {
     SDL_SetHint(SDL_HINT_APP_NAME, "Quorvane");
     SetWindowClassName(options.window.className);
     // Mouse events must not come again as touches: the pointer would see each press twice.
@@ -77,17 +77,11 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     else
         engine.SetAudio(MixerAudioDevice::Open());
 
-    GameContentOptions content = options.content;
-    content.silent = content.silent || options.mute;
-    bool started = Engine::Guard("game start", [&] {
-        InstallGameContent(engine, content);
-        StartGame(engine);
-    });
-    if (!started) {
+    if (app.start && !app.start(engine)) {
         std::fprintf(stderr, "quorvane: the game could not start (see the log above)\n");
         return 1;
     }
-    desktop->onScreenResized = [](Engine& e) { OnScreenResized(e); };
+    desktop->onScreenResized = app.screenResized;
 
     FrameLoop loop(engine, *desktop, desktop->Window().RefreshSeconds());
     while (loop.RunOnce())

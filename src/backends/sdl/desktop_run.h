@@ -1,13 +1,12 @@
 #pragma once
-// RunDesktop: the game in a window. Brings up SDL, the window and the sound card, installs
-// the game's content into the engine, starts the game and runs the loop until the window
-// closes.
+// RunDesktop: the game in a window. Brings up SDL, the window and the sound card, lets the
+// app start the game (AppHooks) and runs the shared frame loop until the window closes.
 
 #include <functional>
 #include <string>
 
+#include "backends/common/app_hooks.h"
 #include "backends/sdl/desktop_window.h"
-#include "content/game_content.h"
 
 class Engine;
 class FrameLoop;
@@ -15,7 +14,6 @@ class SdlDesktop;
 
 struct DesktopOptions {
     WindowOptions window;
-    GameContentOptions content;
     bool mute = false;  // no sound card at all
     // Called after every pass of the loop; false ends the run (measurements use it).
     std::function<bool(FrameLoop&, SdlDesktop&)> afterPass;
@@ -23,4 +21,4 @@ struct DesktopOptions {
 
 // Exit code: 0 when the window was closed, 1 when there is no display or no window (the
 // message says so and suggests --screenshot).
-int RunDesktop(Engine& engine, const DesktopOptions& options);
+int RunDesktop(Engine& engine, const DesktopOptions& options, const AppHooks& app);

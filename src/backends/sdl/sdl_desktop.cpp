@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "backends/sdl/keyboard_commands.h"
+#include "backends/sdl/sdl_keys.h"
 #include "platform/memory_release.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -86,19 +86,18 @@ void SdlDesktop::HandleWindowEvent(const SDL_WindowEvent& event) {
 
 bool SdlDesktop::HandleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return true;
-    const KeyCommand command = CommandForKey(event.keysym.sym, event.keysym.mod);
-    switch (command) {
-        case KeyCommand::None: return true;
-        case KeyCommand::Quit: return false;
-        case KeyCommand::ToggleFullscreen:
+    switch (WindowKeyFor(event.keysym.sym, event.keysym.mod)) {
+        case WindowKey::Quit: return false;
+        case WindowKey::ToggleFullscreen:
             window_->ToggleFullscreen();
             // Laid out for the size the window has now, whatever the window system made of it.
             RefreshSizes();
             return true;
-        default:
-            RunGameCommand(command);
-            return true;
+        case WindowKey::None: break;
     }
+    const KeyPress press = TranslateKey(event.keysym.sym, event.keysym.mod);
+    if (press.key != Key::None) engine_.Keys().Press(press);
+    return true;
 }
 
 bool SdlDesktop::HandleEvent(const SDL_Event& event) {

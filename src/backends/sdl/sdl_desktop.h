@@ -1,7 +1,7 @@
 #pragma once
-// SdlDesktop: the window as the desktop loop's host. It turns SDL events into the engine's
-// pointer, the keyboard into game commands and window changes into screen sizes, and draws
-// the engine's frame when it changed.
+// SdlDesktop: the window as the frame loop's host. It turns SDL events into the engine's
+// pointer, keys into engine key codes (the window keeps full screen and quit) and window
+// changes into screen sizes, and draws the engine's frame when it changed.
 
 #include <chrono>
 #include <cstdint>
@@ -39,7 +39,6 @@ public:
     // Makes the loop wake from its sleep after this many seconds (from any thread's view,
     // a wake-up event).
     void WakeAfter(double seconds);
-    void RequestQuit() { quit_ = true; }
     // On the software renderer the engine's copy of an uploaded texture is freed after the
     // frame; a caller that reads the engine's textures itself (a rasteriser) keeps them.
     void KeepTexturePixels(bool keep) { keepTexturePixels_ = keep; }

@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "backends/common/frame_change.h"
+#include "backends/web/web_keys.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/key_input.h"
 #include "platform/log.h"
 #include "platform/render/texture.h"
 
@@ -62,8 +64,13 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
 }
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* data) {
-    if (e->repeat || e->altKey) return EM_FALSE;
-    return Page(data)->Key(e->key, e->ctrlKey || e->metaKey) ? EM_TRUE : EM_FALSE;
+    if (e->repeat) return EM_FALSE;
+    KeyPress press;
+    press.key = KeyForWeb(e->key, e->code);
+    press.shift = e->shiftKey;
+    press.control = e->ctrlKey || e->metaKey;
+    press.alt = e->altKey;
+    return Page(data)->HandleKey(press) ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* data) {
@@ -197,12 +204,15 @@ void WebPage::PointerArrived() {
 
 bool WebPage::MultiTouch() const { return engine_.Input().multiTouchEnabled; }
 
-bool WebPage::Key(const std::string& key, bool command) {
-    if (!onKey) return false;
-    bool used = false;
-    Engine::Guard("key", [&] { used = onKey(key, command); });
-    if (used) loop_.Wake();
-    return used;
+bool WebPage::HandleKey(const KeyPress& press) {
+    if (press.key == Key::None) return false;
+    // The browser keeps its own shortcuts (reload, full screen, its menus).
+    if (press.alt || (press.control && press.key != Key::Z) || press.key == Key::F5 || press.key == Key::F11 ||
+        press.key == Key::F12)
+        return false;
+    engine_.Keys().Press(press);
+    loop_.Wake();
+    return true;
 }
 
 void WebPage::RefreshSize() {

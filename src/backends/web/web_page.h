@@ -13,6 +13,7 @@
 #include "backends/web/web_loop.h"
 #include "backends/web/web_pointer.h"
 #include "backends/web/webgl_renderer.h"
+#include "platform/key_input.h"
 #include "platform/render/draw_list.h"
 
 class Engine;
@@ -37,9 +38,6 @@ public:
     std::function<void(Engine&)> onScreenResized;
     // Called once, after the first frame is drawn (the page's own loading indicator goes).
     std::function<void()> onFirstFrame;
-    // A key the game may act on: the DOM's key name, and whether Ctrl or Cmd was held.
-    // True when the key was used (the page then keeps the browser from acting on it).
-    std::function<bool(const std::string& key, bool command)> onKey;
 
     WebLoop& Loop() { return loop_; }
     const WebLoop& Loop() const { return loop_; }
@@ -72,7 +70,8 @@ public:
     WebPointer& Pointer() { return pointer_; }
     void PointerArrived();
     bool MultiTouch() const;
-    bool Key(const std::string& key, bool command);
+    // Hands a key to the engine; false for keys left to the browser.
+    bool HandleKey(const KeyPress& press);
 
 private:
     WebPage(Engine& engine, const WebPageOptions& options);

@@ -6,12 +6,13 @@
 #include "content/art/canvas.h"
 #include "content/art/card_theme.h"
 #include "content/art/suits.h"
+#include "platform/math_constants.h"
 
 namespace art {
 
 namespace {
 
-constexpr float kDegree = 3.14159265358979f / 180.0f;
+constexpr float kDegree = kPiF / 180.0f;
 
 // A card of the icon, in the tile's unit square: its centre, size and tilt.
 struct IconCard {

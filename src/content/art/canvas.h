@@ -22,7 +22,6 @@ public:
 
     // Applies to the paths of the calls that follow (not to paints or clips already set).
     void SetTransform(const Affine& transform) { transform_ = transform; }
-    const Affine& Transform() const { return transform_; }
 
     void Fill(const Path& path, const Paint& paint, FillRule rule = FillRule::Union);
     void Stroke(const Path& path, const StrokeStyle& style, const Paint& paint);

@@ -1,4 +1,5 @@
 #include "content/art/icon_shapes.h"
+#include "platform/math_constants.h"
 
 #include <cmath>
 
@@ -6,7 +7,6 @@ namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 
 Affine UnitTo(const Box& box) { return Affine::BoxToBox({0, 0, 1, 1}, box); }
 
@@ -29,7 +29,7 @@ void StrokeUnit(Canvas& canvas, const Path& unitPath, const Box& box, float weig
 void DrawUndoArrow(Canvas& canvas, const Box& box, const Paint& paint, float weight) {
     Path tail;
     tail.MoveTo({0.3f, 0.36f}).LineTo({0.58f, 0.36f});
-    tail.ArcTo({0.58f, 0.57f}, 0.21f, -kPi * 0.5f, kPi * 0.5f);
+    tail.ArcTo({0.58f, 0.57f}, 0.21f, -kPiF * 0.5f, kPiF * 0.5f);
     tail.LineTo({0.3f, 0.78f});
     StrokeUnit(canvas, tail, box, weight, LineCap::Round, paint);
     canvas.Fill(ArrowHead({0.1f, 0.36f}, {-1, 0}, 0.24f, 0.19f).Transformed(UnitTo(box)), paint);
@@ -40,8 +40,8 @@ void DrawRecycleArrows(Canvas& canvas, const Box& box, const Paint& paint, float
     const float r = 0.33f;
     Path arcs, heads;
     // two arcs, each ending in a head that points on round the circle
-    for (float start : {-kPi * 0.95f, kPi * 0.05f}) {
-        const float end = start + kPi * 0.68f;
+    for (float start : {-kPiF * 0.95f, kPiF * 0.05f}) {
+        const float end = start + kPiF * 0.68f;
         Path arc;
         arc.ArcTo(c, r, start, end);
         arcs.Append(arc);
@@ -57,13 +57,13 @@ void DrawLightBulb(Canvas& canvas, const Box& box, const Paint& paint, float wei
     const Vec2 c{0.5f, 0.43f};
     const float r = 0.23f;
     Path glass;
-    glass.ArcTo(c, r, kPi * 0.72f, kPi * 2.28f);
+    glass.ArcTo(c, r, kPiF * 0.72f, kPiF * 2.28f);
     glass.LineTo({0.59f, 0.7f}).LineTo({0.41f, 0.7f});
     glass.Close();
     StrokeUnit(canvas, glass, box, weight, LineCap::Round, paint);
     // a hint of light inside the glass
     Path shine;
-    shine.ArcTo(c, r * 0.55f, kPi * 1.1f, kPi * 1.45f);
+    shine.ArcTo(c, r * 0.55f, kPiF * 1.1f, kPiF * 1.45f);
     StrokeUnit(canvas, shine, box, weight * 0.7f, LineCap::Round, paint);
 
     Path base;
@@ -72,7 +72,7 @@ void DrawLightBulb(Canvas& canvas, const Box& box, const Paint& paint, float wei
     StrokeUnit(canvas, base, box, weight, LineCap::Round, paint);
 
     Path rays;
-    for (float a : {-kPi * 0.5f, -kPi * 0.16f, -kPi * 0.84f}) {
+    for (float a : {-kPiF * 0.5f, -kPiF * 0.16f, -kPiF * 0.84f}) {
         const Vec2 d{std::cos(a), std::sin(a)};
         rays.MoveTo(c + d * 0.33f).LineTo(c + d * 0.41f);
     }
@@ -111,7 +111,7 @@ void DrawGear(Canvas& canvas, const Box& box, const Paint& paint) {
     const float outer = 0.44f, inner = 0.33f;
     std::vector<Vec2> rim;
     for (int i = 0; i < kTeeth; ++i) {
-        const float a = i * 2 * kPi / kTeeth;
+        const float a = i * 2 * kPiF / kTeeth;
         for (auto [da, r] : {std::pair{-0.3f, inner}, {-0.17f, outer}, {0.17f, outer}, {0.3f, inner}}) {
             rim.push_back({c.x + r * std::cos(a + da), c.y + r * std::sin(a + da)});
         }

@@ -1,4 +1,5 @@
 #include "content/art/path.h"
+#include "platform/math_constants.h"
 
 #include <cmath>
 #include <limits>
@@ -7,7 +8,6 @@ namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 
 int PointCount(Path::Verb v) {
     switch (v) {
@@ -123,7 +123,7 @@ Path& Path::ArcTo(Vec2 center, float r, float a0, float a1) {
     const Vec2 first{center.x + r * std::cos(a0), center.y + r * std::sin(a0)};
     LineTo(first);
     const float sweep = a1 - a0;
-    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (kPi * 0.5f) - 1e-4f)));
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (kPiF * 0.5f) - 1e-4f)));
     const float step = sweep / pieces;
     // Cubic handle length for an arc of `step` radians.
     const float k = 4.0f / 3.0f * std::tan(step / 4.0f) * r;

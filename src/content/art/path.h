@@ -43,14 +43,12 @@ public:
     Path Reversed() const;
 
     bool Empty() const { return verbs_.empty(); }
-    bool HasCurrentPoint() const { return open_; }
     // Bounds of all points, control points included (never smaller than the outline).
     Box Bounds() const;
 
     // Polylines within `tolerance` pixels of the curves.
     std::vector<Contour> Flatten(float tolerance = 0.1f) const;
 
-    const std::vector<Verb>& Verbs() const { return verbs_; }
     const std::vector<Vec2>& Points() const { return points_; }
 
 private:

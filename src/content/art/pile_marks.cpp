@@ -10,6 +10,7 @@
 #include "content/art/icon_shapes.h"
 #include "content/art/rank_label.h"
 #include "content/art/suits.h"
+#include "platform/math_constants.h"
 
 namespace art {
 
@@ -83,7 +84,7 @@ Image DrawWastePlace(const CardTheme& theme, int widthPx, int heightPx) {
     const Vec2 pivot{l.width * 0.5f, l.height * 0.5f + cardH * 0.62f};
     const float markLine = std::max(1.0f, w * 0.018f);
     for (float degrees : {-18.0f, 0.0f, 18.0f}) {
-        const Affine turn = Affine::Translate(pivot.x, pivot.y) * Affine::Rotate(degrees * 3.14159265f / 180.0f) *
+        const Affine turn = Affine::Translate(pivot.x, pivot.y) * Affine::Rotate(degrees * kPiF / 180.0f) *
                             Affine::Translate(-pivot.x, -pivot.y);
         Path card;
         card.AddRoundedRect({pivot.x - cardW * 0.5f, pivot.y - cardH * 1.05f, cardW, cardH}, cardW * 0.14f);

@@ -1,12 +1,12 @@
 #include "content/art/stroke_font.h"
 
 #include "content/art/stroker.h"
+#include "platform/math_constants.h"
 
 namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kGlyphWidth = 0.6f;  // in cap heights
 constexpr float kGap = 0.16f;
 
@@ -24,17 +24,17 @@ Path CenterLines(char c) {
             p.MoveTo({0.08f, 1}).LineTo({0.58f, 1});
             break;
         case '2':
-            p.ArcTo({0.3f, 0.28f}, 0.27f, kPi * 1.05f, kPi * 2.2f);
+            p.ArcTo({0.3f, 0.28f}, 0.27f, kPiF * 1.05f, kPiF * 2.2f);
             p.LineTo({0.02f, 1}).LineTo({0.6f, 1});
             break;
         case '3':
-            p.ArcTo({0.3f, 0.26f}, 0.25f, kPi * 1.1f, kPi * 2.5f);
-            p.ArcTo({0.3f, 0.74f}, 0.26f, -kPi * 0.5f, kPi * 0.9f);
+            p.ArcTo({0.3f, 0.26f}, 0.25f, kPiF * 1.1f, kPiF * 2.5f);
+            p.ArcTo({0.3f, 0.74f}, 0.26f, -kPiF * 0.5f, kPiF * 0.9f);
             break;
         case '4': p.MoveTo({0.45f, 1}).LineTo({0.45f, 0}).LineTo({0.0f, 0.7f}).LineTo({0.6f, 0.7f}); break;
         case '5':
             p.MoveTo({0.56f, 0}).LineTo({0.1f, 0}).LineTo({0.06f, 0.46f});
-            p.ArcTo({0.3f, 0.69f}, 0.3f, -kPi * 0.75f, kPi * 0.85f);
+            p.ArcTo({0.3f, 0.69f}, 0.3f, -kPiF * 0.75f, kPiF * 0.85f);
             break;
         case '6':
             p.AddCircle({0.3f, 0.7f}, 0.29f);
@@ -51,7 +51,7 @@ Path CenterLines(char c) {
             break;
         case 'J':
             p.MoveTo({0.2f, 0}).LineTo({0.5f, 0}).LineTo({0.5f, 0.72f});
-            p.ArcTo({0.28f, 0.72f}, 0.22f, 0, kPi);
+            p.ArcTo({0.28f, 0.72f}, 0.22f, 0, kPiF);
             break;
         case 'Q':
             p.AddEllipse({0.3f, 0.48f}, 0.29f, 0.48f);

@@ -4,9 +4,12 @@
 
 #include "cards/card_style.h"
 
+class Engine;
+
 namespace content {
 
-// Theme 0 is Default, 1 Candy; the style's Id is the theme.
-CardStyle MakeCardStyle(int theme);
+// Theme 0 is Default, 1 Candy; the style's Id is the theme. The records live in the
+// engine's assets, as the sprites they point at do.
+CardStyle MakeCardStyle(Engine& engine, int theme);
 
 }  // namespace content

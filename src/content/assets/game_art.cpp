@@ -5,7 +5,7 @@
 //   sizes          what the screen needs, and when a redraw is worth it
 //   drawing        one batch of pictures (runs on the worker)
 //   applying       textures of the engine's registry, sprites updated in place
-//   worker         the background thread and the last batch kept for a new engine
+//   worker         the background thread, and sets lent by other engines (ArtShelf)
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +22,8 @@
 #include "content/art/icons.h"
 #include "content/art/pile_marks.h"
 #include "content/art/table_background.h"
+#include "content/assets/art_store.h"
+#include "content/assets/game_assets.h"
 #include "content/assets/ui_pieces.h"
 #include "content/scenes/camera_fit.h"
 #include "content/scenes/screen_metrics.h"
@@ -29,7 +31,6 @@
 #include "core/contains.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/background_task.h"
 #include "platform/memory_release.h"
 
 namespace content {
@@ -55,11 +56,7 @@ std::string BackgroundSpriteName(bool portrait, int theme) {
 
 namespace {
 
-// Sprites by name; a map never moves its elements, so the pointers stay valid.
-std::map<std::string, Sprite>& Sprites() {
-    static std::map<std::string, Sprite> sprites;
-    return sprites;
-}
+ArtStore& Store(Engine& engine) { return *AssetsOf(engine).art; }
 
 // ---- sizes
 
@@ -85,16 +82,10 @@ bool RatioOff(float drawn, float wanted, float limit) {
 
 // ---- drawing
 
-struct Batch {
-    ArtSizes sizes;
-    art::Atlas atlas;
-    std::vector<art::NamedImage> singles;  // the backgrounds, a texture each
-    std::map<std::string, PiecePicture> slices;  // the stretching pieces' ends (no pixels)
-};
-
-Batch DrawBatch(const ArtSizes& s, bool loadingOnly) {
-    Batch batch;
+ArtBatch DrawBatch(const ArtSizes& s, bool loadingOnly) {
+    ArtBatch batch;
     batch.sizes = s;
+    batch.loadingOnly = loadingOnly;
     std::vector<art::NamedImage> images;
     for (int theme = 0; theme < 2; ++theme) {
         for (int p = 0; p < static_cast<int>(Piece::Count); ++p) {
@@ -134,30 +125,6 @@ Batch DrawBatch(const ArtSizes& s, bool loadingOnly) {
 
 // ---- applying
 
-// Texture ids of the pictures in the engine's registry, so a redraw updates them.
-struct Textures {
-    uint64_t registry = 0;
-    std::vector<uint32_t> loadingPages;
-    std::vector<uint32_t> pages;
-    std::map<std::string, uint32_t> singles;
-    ArtSizes applied;
-};
-
-Textures& State() {
-    static Textures state;
-    return state;
-}
-
-// Textures of another (earlier) engine mean nothing to this one.
-void AdoptRegistry(Engine& engine) {
-    Textures& t = State();
-    if (t.registry == engine.Textures().Serial()) return;
-    t = Textures{};
-    t.registry = engine.Textures().Serial();
-    // Until they are drawn again the sprites show nothing rather than some other texture.
-    for (auto& [name, sprite] : Sprites()) sprite.texture = 0;
-}
-
 uint32_t Upload(TextureRegistry& registry, std::vector<uint32_t>& ids, size_t index, Image image) {
     if (index < ids.size()) {
         registry.Update(ids[index], std::move(image));
@@ -167,9 +134,9 @@ uint32_t Upload(TextureRegistry& registry, std::vector<uint32_t>& ids, size_t in
     return ids[index];
 }
 
-void SetSprite(const std::string& name, uint32_t texture, int x, int y, int w, int h, int pageW, int pageH,
-               const PiecePicture* slices = nullptr) {
-    Sprite& sprite = Sprites()[name];
+void SetSprite(ArtStore& store, const std::string& name, uint32_t texture, int x, int y, int w, int h, int pageW,
+               int pageH, const PiecePicture* slices = nullptr) {
+    Sprite& sprite = store.sprites[name];
     sprite.name = name;
     sprite.texture = texture;
     sprite.pixelWidth = w;
@@ -188,12 +155,12 @@ void SetSprite(const std::string& name, uint32_t texture, int x, int y, int w, i
     sprite.v1 = static_cast<float>(y + h) / pageH;
 }
 
-// With `consume` the batch's pictures move into the registry and the batch is left
-// without pixels; otherwise they are copied, and the batch can be applied again.
-void Apply(Engine& engine, Batch& batch, bool loadingOnly, bool consume) {
-    AdoptRegistry(engine);
+// With `consume` the set's pictures move into the registry and the set is left without
+// pixels; otherwise they are copied and the set can serve another engine.
+void Apply(Engine& engine, ArtBatch& batch, bool consume) {
+    ArtStore& t = Store(engine);
     TextureRegistry& registry = engine.Textures();
-    Textures& t = State();
+    const bool loadingOnly = batch.loadingOnly;
     std::vector<uint32_t>& ids = loadingOnly ? t.loadingPages : t.pages;
     auto take = [consume](Image& image) -> Image {
         if (consume) return std::move(image);
@@ -215,12 +182,12 @@ void Apply(Engine& engine, Batch& batch, bool loadingOnly, bool consume) {
 
     for (const art::AtlasEntry& e : batch.atlas.entries) {
         if (e.page < 0 || e.page >= static_cast<int>(pageIds.size())) {
-            SetSprite(e.name, 0, 0, 0, 0, 0, 0, 0);
+            SetSprite(t, e.name, 0, 0, 0, 0, 0, 0, 0);
             continue;
         }
         const PageSize& page = pageSizes[static_cast<size_t>(e.page)];
         const auto slice = batch.slices.find(e.name);
-        SetSprite(e.name, pageIds[static_cast<size_t>(e.page)], e.x, e.y, e.w, e.h, page.width, page.height,
+        SetSprite(t, e.name, pageIds[static_cast<size_t>(e.page)], e.x, e.y, e.w, e.h, page.width, page.height,
                   slice == batch.slices.end() ? nullptr : &slice->second);
     }
     for (art::NamedImage& single : batch.singles) {
@@ -234,7 +201,7 @@ void Apply(Engine& engine, Batch& batch, bool loadingOnly, bool consume) {
             id = registry.Create(take(single.image));
             t.singles[single.name] = id;
         }
-        SetSprite(single.name, id, 0, 0, w, h, w, h);
+        SetSprite(t, single.name, id, 0, 0, w, h, w, h);
     }
     if (!loadingOnly) {
         t.applied = batch.sizes;
@@ -243,84 +210,54 @@ void Apply(Engine& engine, Batch& batch, bool loadingOnly, bool consume) {
     }
 }
 
-// ---- worker
-
-struct Worker {
-    BackgroundTask task;
-    ArtSizes sizes;
-    Batch result;
-};
-
-std::unique_ptr<Worker>& Pending() {
-    static std::unique_ptr<Worker> pending;
-    return pending;
-}
-
-// A redraw asked for while another one was still drawing.
-std::optional<ArtSizes>& Queued() {
-    static std::optional<ArtSizes> queued;
-    return queued;
-}
-
-// The last full batch, so a new engine at the same sizes (a test, a restarted window)
-// gets its pictures without drawing them again.
-std::optional<Batch>& Cache() {
-    static std::optional<Batch> cache;
-    return cache;
-}
-
-bool& KeepForNewEngines() {
-    static bool keep = true;
-    return keep;
-}
-
-// Applies the last full batch. A program that never makes another engine gives its
-// pictures to the registry rather than keeping a second copy of every page.
-void ApplyCache(Engine& engine) {
-    if (!Cache()) return;
-    if (KeepForNewEngines()) {
-        Apply(engine, *Cache(), false, false);
+// A lent set is copied in; an own set is handed to the shelf (when there is one) and copied,
+// or else moved into the registry and its memory given back.
+void ApplyOwn(Engine& engine, ArtBatch&& batch) {
+    ArtStore& t = Store(engine);
+    if (t.shelf) {
+        auto kept = std::make_shared<ArtBatch>(std::move(batch));
+        t.shelf->Keep(kept);
+        Apply(engine, *kept, false);
         return;
     }
-    Apply(engine, *Cache(), false, true);
-    Cache().reset();
+    Apply(engine, batch, true);
     ReleaseFreedMemory();
 }
 
-void JoinAtExit() {
-    if (Pending()) Pending()->task.Wait();
+bool ApplyFromShelf(Engine& engine, const ArtSizes& sizes, bool loadingOnly) {
+    ArtStore& t = Store(engine);
+    if (!t.shelf) return false;
+    std::shared_ptr<const ArtBatch> lent = t.shelf->Find(sizes, loadingOnly);
+    if (!lent) return false;
+    ArtBatch copy = *lent;  // the registry takes pixels of its own
+    Apply(engine, copy, true);
+    return true;
 }
 
-// A worker still drawing when the program ends must finish before the art's own
-// function-local statics (the rank font, the suit outlines) are destroyed. Those are
-// made here first, on this thread, so the exit handler registered after them runs
-// before their destructors.
-void JoinBeforeExit() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    const art::CardTheme theme = art::MakeTheme(0);
-    (void)art::DrawCardFace(1, 1, 10, 14, theme);
-    (void)art::DrawCardFace(2, 13, 10, 14, theme);
-    std::atexit(&JoinAtExit);
-}
+// ---- worker
 
-void StartWorker(const ArtSizes& sizes) {
-    JoinBeforeExit();
-    auto worker = std::make_unique<Worker>();
+void StartWorker(ArtStore& t, const ArtSizes& sizes) {
+    auto worker = std::make_unique<ArtStore::Worker>();
     worker->sizes = sizes;
-    Worker* w = worker.get();
+    ArtStore::Worker* w = worker.get();
     worker->task.Start([w] { w->result = DrawBatch(w->sizes, false); });
-    Pending() = std::move(worker);
+    t.pending = std::move(worker);
 }
 
-// Joins the worker; its batch becomes the cache.
-void JoinWorker() {
-    std::unique_ptr<Worker>& pending = Pending();
-    if (!pending) return;
-    pending->task.Wait();
-    Cache() = std::move(pending->result);
-    pending.reset();
+// Joins the worker and applies its set.
+void JoinAndApply(Engine& engine) {
+    ArtStore& t = Store(engine);
+    if (!t.pending) return;
+    t.pending->task.Wait();
+    ArtBatch drawn = std::move(t.pending->result);
+    t.pending.reset();
+    ApplyOwn(engine, std::move(drawn));
+}
+
+// Draws the full set at these sizes in the background, unless a lent one fits.
+void DrawFull(Engine& engine, const ArtSizes& sizes) {
+    if (ApplyFromShelf(engine, sizes, false)) return;
+    StartWorker(Store(engine), sizes);
 }
 
 }  // namespace
@@ -357,59 +294,52 @@ bool NeedsRedraw(const ArtSizes& drawn, const ArtSizes& wanted) {
     return RatioOff(drawnAspect, wantedAspect, 1.0f + kBackgroundAspectTolerance);
 }
 
-const Sprite* ArtSprite(const std::string& name) {
-    Sprite& sprite = Sprites()[name];
+const Sprite* ArtSprite(const std::string& name) { return ArtSprite(Engine::Get(), name); }
+
+const Sprite* ArtSprite(Engine& engine, const std::string& name) {
+    Sprite& sprite = Store(engine).sprites[name];
     if (sprite.name.empty()) sprite.name = name;
     return &sprite;
 }
 
-void InstallArt(Engine& engine) {
+void InstallArt(Engine& engine, std::shared_ptr<ArtShelf> shelf) {
+    ArtStore& t = Store(engine);
     // A worker of an earlier install still drawing: its pictures may serve this one.
-    JoinWorker();
-    Queued().reset();
-    AdoptRegistry(engine);
+    JoinAndApply(engine);
+    t.queued.reset();
+    t.shelf = std::move(shelf);
     const ArtSizes sizes = ArtSizesFor(engine);
-    // The loading screen's pieces only depend on the point scale.
-    static std::optional<Batch> loading;
-    if (!loading || loading->sizes.pointScale != sizes.pointScale) loading = DrawBatch(sizes, true);
-    Apply(engine, *loading, true, !KeepForNewEngines());
-    if (!KeepForNewEngines()) loading.reset();
-    if (Cache() && Cache()->sizes == sizes) {
-        ApplyCache(engine);
-        return;
-    }
-    StartWorker(sizes);
+    // The loading screen's pieces only depend on the point scale; they are drawn at once.
+    if (!ApplyFromShelf(engine, sizes, true)) ApplyOwn(engine, DrawBatch(sizes, true));
+    DrawFull(engine, sizes);
 }
 
 void FinishArt(Engine& engine) {
-    if (!Pending()) return;
-    JoinWorker();
-    ApplyCache(engine);
+    ArtStore& t = Store(engine);
+    if (!t.pending) return;
+    JoinAndApply(engine);
     // A size asked for meanwhile is drawn next, in the background.
-    if (std::optional<ArtSizes> next = Queued()) {
-        Queued().reset();
-        if (NeedsRedraw(State().applied, *next)) StartWorker(*next);
+    if (std::optional<ArtSizes> next = t.queued) {
+        t.queued.reset();
+        if (NeedsRedraw(t.applied, *next)) DrawFull(engine, *next);
     }
 }
 
 void PollArt(Engine& engine) {
-    std::unique_ptr<Worker>& pending = Pending();
-    if (!pending || !pending->task.Poll()) return;
+    ArtStore& t = Store(engine);
+    if (!t.pending || !t.pending->task.Poll()) return;
     FinishArt(engine);
 }
 
 void RefreshArtForScreen(Engine& engine) {
+    ArtStore& t = Store(engine);
     const ArtSizes wanted = ArtSizesFor(engine);
-    if (Pending()) {
-        if (NeedsRedraw(Pending()->sizes, wanted)) Queued() = wanted;
+    if (t.pending) {
+        if (NeedsRedraw(t.pending->sizes, wanted)) t.queued = wanted;
         return;
     }
-    if (!NeedsRedraw(State().applied, wanted)) return;
-    if (Cache() && Cache()->sizes == wanted) {
-        ApplyCache(engine);
-        return;
-    }
-    StartWorker(wanted);
+    if (!NeedsRedraw(t.applied, wanted)) return;
+    DrawFull(engine, wanted);
 }
 
 void RefreshArtForFaceOptions(Engine& engine) {
@@ -419,26 +349,36 @@ void RefreshArtForFaceOptions(Engine& engine) {
     FinishArt(engine);
 }
 
-const ArtSizes& AppliedArtSizes() { return State().applied; }
+const ArtSizes& AppliedArtSizes(Engine& engine) { return Store(engine).applied; }
 
-void KeepArtForNewEngines(bool keep) {
-    KeepForNewEngines() = keep;
-    if (!keep) Cache().reset();
-}
-
-bool ArtKeptForNewEngines() { return Cache().has_value(); }
-
-WorldSize CardScaleWorldSize(const Sprite* sprite) {
-    const int cardPx = State().applied.cardWidthPx;
+WorldSize CardScaleWorldSize(Engine& engine, const Sprite* sprite) {
+    const int cardPx = Store(engine).applied.cardWidthPx;
     if (!sprite || cardPx <= 0) return {};
     const float unitsPerPixel = kCardWidth / static_cast<float>(cardPx);
     return {sprite->pixelWidth * unitsPerPixel, sprite->pixelHeight * unitsPerPixel};
 }
 
-bool ArtWorkPending() { return Pending() != nullptr; }
+bool ArtWorkPending(Engine& engine) { return Store(engine).pending != nullptr; }
 
-void WaitForArtDrawn() {
-    if (Pending()) Pending()->task.Wait();
+void WaitForArtDrawn(Engine& engine) {
+    ArtStore& t = Store(engine);
+    if (t.pending) t.pending->task.Wait();
+}
+
+// ---- the shelf
+
+std::shared_ptr<const ArtBatch> ArtShelf::Find(const ArtSizes& sizes, bool loadingOnly) const {
+    for (const auto& batch : batches_) {
+        if (batch->loadingOnly != loadingOnly) continue;
+        if (loadingOnly ? batch->sizes.pointScale == sizes.pointScale : batch->sizes == sizes) return batch;
+    }
+    return nullptr;
+}
+
+void ArtShelf::Keep(std::shared_ptr<const ArtBatch> batch) {
+    if (!batch) return;
+    if (batches_.size() >= capacity_ && !batches_.empty()) batches_.erase(batches_.begin());
+    batches_.push_back(std::move(batch));
 }
 
 }  // namespace content

@@ -1,14 +1,16 @@
 #pragma once
 // The game's pictures, drawn by the program at the size the screen needs: card faces and
 // backs of both themes, the empty places, the icons, the HUD pieces and the table
-// backgrounds. Sprites are looked up by name and live for the whole program, so scenes
-// and cards hold plain pointers; a redraw at another size updates them in place.
+// backgrounds. Sprites are looked up by name and live as long as the engine's assets
+// (GameAssets), which outlive its scene, so scenes and cards hold plain pointers; a redraw
+// at another size updates them in place.
 //
 // Drawing takes a while, so it runs on a worker thread started at install; the loading
 // screen's few pieces are drawn at once. The game scene waits for the worker when it is
 // built. A resize that changes the card's pixel size a lot starts a redraw in the
 // background; the frame that sees it finished swaps the pictures.
 
+#include <memory>
 #include <string>
 
 #include "content/art/card_theme.h"
@@ -17,6 +19,8 @@
 class Engine;
 
 namespace content {
+
+class ArtShelf;
 
 // The sizes one set of pictures is drawn at, and how its faces are printed.
 struct ArtSizes {
@@ -35,9 +39,11 @@ ArtSizes ArtSizesFor(Engine& engine);
 // print their faces otherwise.
 bool NeedsRedraw(const ArtSizes& drawn, const ArtSizes& wanted);
 
-// A sprite by name; never null, and the same pointer for the whole program. Until its
-// picture is drawn it has no texture (and draws as nothing).
+// A sprite of the current engine's (Engine::Get()) by name; never null, and the same
+// pointer for the engine's life. Until its picture is drawn it has no texture (and draws as
+// nothing).
 const Sprite* ArtSprite(const std::string& name);
+const Sprite* ArtSprite(Engine& engine, const std::string& name);  // the same, of this engine
 
 std::string ThemeName(int theme);  // "default", "candy"
 std::string FaceSpriteName(int theme, int suit, int rank);
@@ -47,8 +53,9 @@ std::string PlaceSpriteName(const char* place, int theme);  // "foundation", "ta
 std::string GlowSpriteName(int theme);
 std::string BackgroundSpriteName(bool portrait, int theme);
 
-// Draws the loading screen's pieces now and starts the worker for the rest.
-void InstallArt(Engine& engine);
+// Draws the loading screen's pieces now and starts the worker for the rest. With a shelf,
+// sets drawn at the same sizes are taken from it and every set drawn is put on it.
+void InstallArt(Engine& engine, std::shared_ptr<ArtShelf> shelf = nullptr);
 // Waits for a running worker and applies its pictures.
 void FinishArt(Engine& engine);
 // Applies a finished background redraw; never waits.
@@ -58,22 +65,16 @@ void RefreshArtForScreen(Engine& engine);
 // Redraws the pictures now when the stored face options changed: the cards on the table
 // show the new faces from the next frame.
 void RefreshArtForFaceOptions(Engine& engine);
-// The last full set of pictures is kept (a second copy of every page) so that a new
-// engine at the same sizes gets them without drawing; a program with one engine turns
-// that off and the pictures live in its texture registry alone.
-void KeepArtForNewEngines(bool keep);
-// True while a copy of the last full set is kept.
-bool ArtKeptForNewEngines();
 // The sizes of the pictures in use (zero before the first apply).
-const ArtSizes& AppliedArtSizes();
+const ArtSizes& AppliedArtSizes(Engine& engine);
 // The world size of a picture drawn at the card's scale (a glow with room for its blur
 // around the card), from its pixels; zero before the art is applied.
 struct WorldSize {
     float width = 0, height = 0;
 };
-WorldSize CardScaleWorldSize(const Sprite* sprite);
-bool ArtWorkPending();
+WorldSize CardScaleWorldSize(Engine& engine, const Sprite* sprite);
+bool ArtWorkPending(Engine& engine);
 // Blocks until a background redraw has finished drawing; the next frame swaps it in.
-void WaitForArtDrawn();
+void WaitForArtDrawn(Engine& engine);
 
 }  // namespace content

@@ -2,27 +2,18 @@
 
 #include <memory>
 
+#include "content/assets/game_assets.h"
+#include "content/assets/sound_store.h"
 #include "content/audio/game_audio.h"
-#include "platform/background_task.h"
 #include "platform/memory_release.h"
 
 namespace content {
 
 namespace {
 
-struct State {
-    GameSounds sounds;
-    bool synthesised = false;
-    BackgroundTask worker;
-    std::unique_ptr<GameAudioClips> result;
-};
+SoundStore& Sounds(Engine& engine) { return *AssetsOf(engine).sounds; }
 
-State& Sounds() {
-    static State state;
-    return state;
-}
-
-// The names the clips go by in logs and in the headless audio record.
+// The names the clips go by in logs and in the audio recorder.
 void Name(GameSounds& s) {
     s.draw.name = "Draw";
     s.press.name = "Press";
@@ -43,8 +34,8 @@ void Keep(SoundClip& into, SoundClip&& from) {
 
 }  // namespace
 
-void StartSoundSynthesis(bool silent) {
-    State& s = Sounds();
+void StartSoundSynthesis(Engine& engine, bool silent) {
+    SoundStore& s = Sounds(engine);
     Name(s.sounds);
     if (silent || s.synthesised || s.result) return;
     s.result = std::make_unique<GameAudioClips>();
@@ -52,8 +43,8 @@ void StartSoundSynthesis(bool silent) {
     s.worker.Start([out] { *out = SynthGameAudio(); });
 }
 
-const GameSounds& FinishSounds() {
-    State& s = Sounds();
+const GameSounds& FinishSounds(Engine& engine) {
+    SoundStore& s = Sounds(engine);
     Name(s.sounds);
     if (s.result) {
         s.worker.Wait();
@@ -73,6 +64,6 @@ const GameSounds& FinishSounds() {
     return s.sounds;
 }
 
-bool SoundsSynthesised() { return Sounds().synthesised; }
+bool SoundsSynthesised(Engine& engine) { return Sounds(engine).synthesised; }
 
 }  // namespace content

@@ -2,9 +2,12 @@
 // The game's clips. Synthesising them takes a few hundred milliseconds, so it runs on a
 // thread started at install; the game scene waits for it when it is first built (the
 // loading screen covers the wait). Silent runs get clips without samples. The clips live
-// for the whole program; the sound manager holds plain pointers to them.
+// in the engine's assets (GameAssets), which outlive its scene; the sound manager holds
+// plain pointers to them.
 
 #include "platform/audio/audio.h"
+
+class Engine;
 
 namespace content {
 
@@ -18,10 +21,10 @@ struct GameSounds {
     SoundClip lose;
 };
 
-// Starts the synthesis unless silent, or unless it was done before in this program.
-void StartSoundSynthesis(bool silent);
+// Starts the synthesis unless silent, or unless the engine has its clips already.
+void StartSoundSynthesis(Engine& engine, bool silent);
 // Waits for the synthesis and returns the clips (empty ones when silent).
-const GameSounds& FinishSounds();
-bool SoundsSynthesised();
+const GameSounds& FinishSounds(Engine& engine);
+bool SoundsSynthesised(Engine& engine);
 
 }  // namespace content

@@ -4,10 +4,12 @@
 
 #include <cmath>
 
+#include "platform/math_constants.h"
+
 namespace synth {
 
 inline constexpr int kSampleRate = 44100;
-inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kPi = ::kPi;
 inline constexpr double kTwoPi = 2.0 * kPi;
 
 // std::clamp passes NaN straight through; settings go through this first.

@@ -32,7 +32,7 @@ void CardLift::OnDisable() {
 bool CardLift::IsLifted() const {
     CardBehaviour* c = card.Get();
     if (!c || !c->IsDrag || !c->Node()) return false;
-    if (!Engine::Get().Input().IsDragging()) return false;
+    if (!GetEngine().Input().IsDragging()) return false;
     // Only a card that the drag really picked up hangs under the holder of moving cards.
     HelperCardsManager* helper = HelperCardsManager::Instance();
     return helper && helper->holderDefault && c->Node()->Parent() == helper->holderDefault.Get();
@@ -54,7 +54,7 @@ void CardLift::OnUpdate() {
     if (amount_ == target && covered == covered_ && theme == theme_) return;
     covered_ = covered;
     theme_ = theme;
-    const float step = Engine::Get().Time().deltaTime * kLiftPerSecond;
+    const float step = GetEngine().Time().deltaTime * kLiftPerSecond;
     amount_ = target > amount_ ? std::min(target, amount_ + step) : std::max(target, amount_ - step);
     Show(amount_);
 }

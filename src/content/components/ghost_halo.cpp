@@ -18,7 +18,7 @@ void GhostHalo::OnUpdate() {
     if (!halo || !card || !card->Node()) return;
     node->SetPosition(card->Node()->Position());
     halo->color.a = card->color.a * strength;
-    const WorldSize size = CardScaleWorldSize(halo->sprite);
+    const WorldSize size = CardScaleWorldSize(GetEngine(), halo->sprite);
     if (size.width > 0) halo->size = {size.width, size.height, 0};
 }
 

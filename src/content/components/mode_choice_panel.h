@@ -11,7 +11,6 @@ class ModeChoicePanel : public RegisterSystem {
 public:
     void OnEnable() override;
     void OnUpdate() override;
-    bool IsClosing() const { return closing_; }
 
 private:
     bool closing_ = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/math_constants.h"
 #include "platform/scene_node.h"
 #include "platform/tween.h"
 #include "platform/ui/image_view.h"
@@ -37,7 +38,7 @@ void RestartGate::OnEnable() {
 
 void RestartGate::OnDisable() {
     RegisterSystem::OnDisable();
-    if (Engine::Exists()) Engine::Get().Tweens().Kill(this, false);
+    GetEngine().Tweens().Kill(this, false);
     if (SceneNode* node = Node()) node->drawScale = 1.0f;
 }
 
@@ -49,7 +50,7 @@ void RestartGate::ShowWaiting() {
     ready_ = false;
     SetActive(waitLook, true);
     SetActive(readyLook, false);
-    TweenSystem& tweens = Engine::Get().Tweens();
+    TweenSystem& tweens = GetEngine().Tweens();
     tweens.Kill(this, false);
     ImageView* line = progress.Get();
     if (!line) return;
@@ -68,14 +69,14 @@ void RestartGate::ShowReady() {
     ready_ = true;
     SetActive(waitLook, false);
     SetActive(readyLook, true);
-    TweenSystem& tweens = Engine::Get().Tweens();
+    TweenSystem& tweens = GetEngine().Tweens();
     tweens.Kill(this, false);
     Ref<SceneNode> self = Node();
     tweens
         .Custom(
             this, kPopSeconds,
             [self](float t) {
-                if (SceneNode* n = self.Get()) n->drawScale = 1.0f + (kPopScale - 1.0f) * std::sin(t * 3.14159265f);
+                if (SceneNode* n = self.Get()) n->drawScale = 1.0f + (kPopScale - 1.0f) * std::sin(t * kPiF);
             },
             false)
         .OnComplete([self] {

@@ -21,14 +21,14 @@ void ScreenAnchor::OnEnable() {
 }
 
 void ScreenAnchor::OnUpdate() {
-    const Camera& camera = Engine::Get().ScreenCamera();
+    const Camera& camera = GetEngine().ScreenCamera();
     if (camera.HalfWidth() != seenHalfWidth_ || camera.halfHeight != seenHalfHeight_) Apply();
 }
 
 void ScreenAnchor::Apply() {
     SceneNode* node = Node();
     if (!node) return;
-    const Camera& camera = Engine::Get().ScreenCamera();
+    const Camera& camera = GetEngine().ScreenCamera();
     seenHalfWidth_ = camera.HalfWidth();
     seenHalfHeight_ = camera.halfHeight;
     const Vec3 local = node->LocalPosition();

@@ -53,7 +53,7 @@ void ScreenFit::OnEnable() {
 }
 
 void ScreenFit::OnUpdate() {
-    Engine& engine = Engine::Get();
+    Engine& engine = GetEngine();
     if (engine.ScreenWidth() != seenWidth_ || engine.ScreenHeight() != seenHeight_) {
         seenWidth_ = engine.ScreenWidth();
         seenHeight_ = engine.ScreenHeight();
@@ -100,7 +100,7 @@ void ScreenFit::FollowTableau(Engine& engine) {
 TimedRoutine ScreenFit::Glide(Vec3 fromCenter, float fromHalfHeight, float toDepth) {
     float t = 0;
     while (true) {
-        Engine& engine = Engine::Get();
+        Engine& engine = GetEngine();
         // Held while the pointer is down, so a card in the hand stays under it.
         if (!engine.Input().IsPointerDown()) {
             t = std::min(1.0f, t + engine.Time().deltaTime / kGlideSeconds);

@@ -17,7 +17,7 @@ void ViewFill::OnEnable() {
 }
 
 void ViewFill::OnUpdate() {
-    const Camera& c = Engine::Get().WorldCamera();
+    const Camera& c = GetEngine().WorldCamera();
     if (c.halfHeight != seenHalfHeight_ || c.HalfWidth() != seenHalfWidth_ || c.center.x != seenX_ ||
         c.center.y != seenY_)
         Apply();
@@ -26,7 +26,7 @@ void ViewFill::OnUpdate() {
 void ViewFill::Apply() {
     SceneNode* node = Node();
     if (!node) return;
-    const Camera& c = Engine::Get().WorldCamera();
+    const Camera& c = GetEngine().WorldCamera();
     seenHalfHeight_ = c.halfHeight;
     seenHalfWidth_ = c.HalfWidth();
     seenX_ = c.center.x;

@@ -60,12 +60,12 @@ void WinCelebration::OnEnable() {
     for (Piece& p : pieces_)
         if (ImageView* v = p.view.Get()) v->color = colors_[static_cast<size_t>(p.color) % colors_.size()];
     playing_ = true;
-    calm_ = Engine::Get().ReducedMotion();
+    calm_ = GetEngine().ReducedMotion();
     Place(0);
     if (Contains::IsSoundOn && sparkle)
         if (SoundSystems* sound = SoundSystems::Instance())
             if (SoundSource* player = sound->SoundPlayer.Get()) player->PlayOneShot(sparkle);
-    TweenSystem& tweens = Engine::Get().Tweens();
+    TweenSystem& tweens = GetEngine().Tweens();
     tweens.Kill(this, false);
     Ref<WinCelebration> self = this;
     tweens
@@ -82,13 +82,13 @@ void WinCelebration::OnEnable() {
 
 void WinCelebration::OnDisable() {
     playing_ = false;
-    if (Engine::Exists()) Engine::Get().Tweens().Kill(this, false);
+    GetEngine().Tweens().Kill(this, false);
 }
 
 void WinCelebration::Skip() {
     if (!playing_) return;
     playing_ = false;
-    TweenSystem& tweens = Engine::Get().Tweens();
+    TweenSystem& tweens = GetEngine().Tweens();
     tweens.Kill(this, false);
     // The pieces stop where they are and fade.
     Ref<WinCelebration> self = this;
@@ -103,7 +103,7 @@ void WinCelebration::Skip() {
 }
 
 void WinCelebration::Place(float seconds) {
-    const Camera& camera = Engine::Get().ScreenCamera();
+    const Camera& camera = GetEngine().ScreenCamera();
     const float halfWidth = camera.HalfWidth(), halfHeight = camera.halfHeight;
     const float fade = std::clamp((kSeconds - seconds) / kFadeSeconds, 0.0f, 1.0f);
     if (calm_) {
@@ -134,7 +134,7 @@ void WinCelebration::Place(float seconds) {
 void WinCelebration::PlaceStill(float seconds, float fade) {
     // The pieces lie scattered over the screen without moving; they fade in, stay and fade
     // out over the same time as the shower.
-    const Camera& camera = Engine::Get().ScreenCamera();
+    const Camera& camera = GetEngine().ScreenCamera();
     const float halfWidth = camera.HalfWidth(), halfHeight = camera.halfHeight;
     const float alpha = std::min(fade, std::clamp(seconds / kFadeSeconds, 0.0f, 1.0f));
     for (const Piece& p : pieces_) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/math_constants.h"
 #include "platform/object.h"
 #include "platform/scene_node.h"
 #include "platform/ui/animation_controller.h"
@@ -14,7 +15,6 @@
 namespace content {
 
 namespace {
-constexpr float kPi = 3.14159265f;
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
@@ -84,10 +84,10 @@ void InstallCardShake(AnimationController& controller, SceneNode& card) {
                     if (!n) return;
                     // Calm: the card stays put and its face dims once, for the same time.
                     if (Engine::Get().ReducedMotion()) {
-                        SetFaceShade(*n, 1.0f - kCalmShakeDim * std::sin(t * kPi));
+                        SetFaceShade(*n, 1.0f - kCalmShakeDim * std::sin(t * kPiF));
                         return;
                     }
-                    n->drawOffset.x = 0.09f * std::sin(t * 6.0f * kPi) * (1.0f - t);
+                    n->drawOffset.x = 0.09f * std::sin(t * 6.0f * kPiF) * (1.0f - t);
                 },
                 false)
             .OnComplete([cardRef] {

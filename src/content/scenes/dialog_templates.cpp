@@ -137,7 +137,8 @@ SceneNode* BuildOptions(SceneNode* parent) {
         AddThemedTexts(f, std::string(row.label) + "Label", row.label, {-160, row.y, 0}, kRowLabel);
         row.into->emplace_back(MakeSwitch(f.window, row.name, {128, row.y, 0}));
     }
-    dialog->OnCardFacesChanged = [] { RefreshArtForFaceOptions(Engine::Get()); };
+    // The dialog lives in its engine's scene: the engine outlives the callback.
+    dialog->OnCardFacesChanged = [engine = &dialog->GetEngine()] { RefreshArtForFaceOptions(*engine); };
 
     Ref<DialogOptions> self = dialog;
     WideButton(f, "ThemesButton", "Themes", false, {0, -top + 63, 0}, [self] {
@@ -161,7 +162,7 @@ SceneNode* CurrentThemeMark(DialogFrame& f, const char* name, float x) {
     SceneNode* mark = MakeNode(std::string(name) + "Mark", f.window, {x, kTileY, 0});
     const Vec3 tile = PieceViewSize(Piece::ThemeTile);
     // The Candy tile is the palest: tinted, it keeps the primary colour's brightness.
-    ImageView* ring = AddImage(mark, ArtSprite(PieceSpriteName(Piece::ThemeTile, 1)),
+    ImageView* ring = AddImage(mark, ArtSprite(mark->GetEngine(), PieceSpriteName(Piece::ThemeTile, 1)),
                                tile + Vec3(2 * kMarkRing, 2 * kMarkRing, 0), PaletteFor(0).primary);
     ThemedColors(ring->Node(), PaletteFor(0).primary, PaletteFor(1).primary);
     const float below = -SizeOf(Piece::ThemeTile).height * 0.5f - kMarkRing - 12;
@@ -178,9 +179,9 @@ void ThemeTile(DialogFrame& f, Ref<DialogThemes> self, int theme, const char* na
     });
     const Vec3 cardSize{72, 100.8f, 0};
     SceneNode* back = MakeNode("Back", tile.node, {-17, 26, 0});
-    AddImage(back, ArtSprite(BackSpriteName(theme)), cardSize);
+    AddImage(back, ArtSprite(back->GetEngine(), BackSpriteName(theme)), cardSize);
     SceneNode* face = MakeNode("Face", tile.node, {17, 10, 0});
-    AddImage(face, ArtSprite(FaceSpriteName(theme, 2, 13)), cardSize);
+    AddImage(face, ArtSprite(face->GetEngine(), FaceSpriteName(theme, 2, 13)), cardSize);
     AddCaption(tile, caption, {0, -80, 0}, kButtonText, ButtonTone::Secondary);
 }
 

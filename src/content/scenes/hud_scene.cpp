@@ -43,8 +43,6 @@ constexpr TextStyle kMenuLabel{18, TextAlign::Left, false};
 // The bottom row, left to right; the undo sits under the right thumb.
 constexpr float kButtonStep = kButtonPoints + 16;
 float ButtonX(int slot) { return (static_cast<float>(slot) - 2.5f) * kButtonStep; }
-// The settings bar rises this far (HudSystem::EnableBar) to sit above the bottom band.
-constexpr float kBarRise = 200.0f;
 constexpr float kMenuWidth = 250.0f;
 constexpr float kMenuHeight = 190.0f;
 
@@ -104,7 +102,7 @@ void BuildSettingsMenu(SceneNode* playing, HudSystem* hud, SceneNode* dismiss, A
     SceneNode* slot = MakeNode("MenuSlot", playing);
     const float openY = kBottomBandPoints + 8 + kMenuHeight * 0.5f;
     ScreenAnchor* anchor =
-        AnchorToScreen(slot, 0, -1, {ButtonX(0) - kButtonPoints * 0.5f + kMenuWidth * 0.5f, openY - kBarRise, 0});
+        AnchorToScreen(slot, 0, -1, {ButtonX(0) - kButtonPoints * 0.5f + kMenuWidth * 0.5f, openY - HudSystem::kBarRaisedY, 0});
     anchor->keepInsideWidth = kMenuWidth;
     auto* menu = slot->AddComponent<AnimationController>();
 
@@ -267,7 +265,7 @@ WinCelebration* BuildCelebration(SceneNode* banner, SceneNode* veil) {
     SceneNode* node = MakeNode("Celebration", banner);
     node->SetActive(false);  // before its component: it plays each time it is switched on
     auto* celebration = node->AddComponent<WinCelebration>();
-    celebration->sparkle = &FinishSounds().sparkle;
+    celebration->sparkle = &FinishSounds(banner->GetEngine()).sparkle;
     const PieceSize& panel = SizeOf(Piece::BannerPanel);
     celebration->hiddenBehind = {panel.width * 0.5f, panel.height * 0.5f, 0};
     celebration->Build();
@@ -316,7 +314,7 @@ void BuildBanner(SceneNode* hudRoot, HudSystem* hud) {
 
 HudParts BuildHud(HudSystem* hud, GamePlay* play) {
     HudParts parts;
-    parts.root = SceneNode::Create(kHudRoot);
+    parts.root = SceneNode::Create(hud->GetEngine(), kHudRoot);
     parts.root->renderSpace = RenderSpace::Screen;
 
     SceneNode* playing = MakeNode("Playing", parts.root);

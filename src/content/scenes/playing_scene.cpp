@@ -41,8 +41,8 @@ namespace {
 
 // A manager that outlives the scene: alone on its root, which its singleton keeps.
 template <typename T>
-T* Persistent(const std::string& name) {
-    T* manager = SceneNode::Create(name)->AddComponent<T>();
+T* Persistent(Engine& engine, const std::string& name) {
+    T* manager = SceneNode::Create(engine, name)->AddComponent<T>();
     manager->IsPersistence = true;
     return manager;
 }
@@ -58,8 +58,8 @@ SoundSource* Player(SceneNode* parent, const char* name, float volume) {
     return source;
 }
 
-void BuildSound(const GameSounds& clips) {
-    SceneNode* root = SceneNode::Create("SoundSystems");
+void BuildSound(Engine& engine, const GameSounds& clips) {
+    SceneNode* root = SceneNode::Create(engine, "SoundSystems");
     // The players first, so they exist when the manager's creation step looks for them.
     SoundSource* music = Player(root, "MusicPlayer", SoundSystems::MusicVolume);
     SoundSource* sounds = Player(root, "SoundPlayer", SoundSystems::SoundVolume);
@@ -77,12 +77,12 @@ void BuildSound(const GameSounds& clips) {
 }
 
 SceneNode* BuildHintGhost(HintCardsManager* hint) {
-    SceneNode* holder = SceneNode::Create(kHintGhostRoot);
+    SceneNode* holder = SceneNode::Create(hint->GetEngine(), kHintGhostRoot);
     SceneNode* halo = SceneNode::Create("GhostHalo", holder);
     auto* haloImage = halo->AddComponent<ImageView>();
-    haloImage->sprite = ArtSprite(GlowSpriteName(0));
+    haloImage->sprite = ArtSprite(halo->GetEngine(), GlowSpriteName(0));
     haloImage->size = {kCardWidth * 1.4f, kCardHeight * 1.3f, 0};
-    ThemedSprites(halo, ArtSprite(GlowSpriteName(0)), ArtSprite(GlowSpriteName(1)));
+    ThemedSprites(halo, ArtSprite(halo->GetEngine(), GlowSpriteName(0)), ArtSprite(halo->GetEngine(), GlowSpriteName(1)));
     SceneNode* ghost = SceneNode::Create("GhostCard", holder);
     auto* image = ghost->AddComponent<ImageView>();
     image->size = {kCardWidth, kCardHeight, 0};
@@ -98,18 +98,18 @@ SceneNode* BuildHintGhost(HintCardsManager* hint) {
 void BuildPlayingScreen(Engine& engine) {
     // The pictures and clips drawn in the background since start-up are needed now.
     FinishArt(engine);
-    const GameSounds& clips = FinishSounds();
+    const GameSounds& clips = FinishSounds(engine);
 
-    Persistent<UpdateSystem>("UpdateSystem");
-    Persistent<PoolSystem>("PoolSystem");
-    auto* data = Persistent<DataSystem>("DataSystem");
-    data->cardStyle = {MakeCardStyle(0), MakeCardStyle(1)};
+    Persistent<UpdateSystem>(engine, "UpdateSystem");
+    Persistent<PoolSystem>(engine, "PoolSystem");
+    auto* data = Persistent<DataSystem>(engine, "DataSystem");
+    data->cardStyle = {MakeCardStyle(engine, 0), MakeCardStyle(engine, 1)};
     data->cardTemplate = CardTemplate();
     // Before GamePlay in tree order: it builds the deck on its first frame.
-    Persistent<GameManager>("GameManager");
-    BuildSound(clips);
+    Persistent<GameManager>(engine, "GameManager");
+    BuildSound(engine, clips);
 
-    SceneNode* managers = SceneNode::Create(kManagersRoot);
+    SceneNode* managers = SceneNode::Create(engine, kManagersRoot);
     managers->AddComponent<ScreenFit>()->followsTableau = true;
     auto* tableau = Manager<PlayingCardsManager>(managers, "PlayingCardsManager");
     auto* foundations = Manager<ResultCardsManager>(managers, "ResultCardsManager");
@@ -127,20 +127,20 @@ void BuildPlayingScreen(Engine& engine) {
     BuildTable({play, tableau, foundations, stock, hud});
     BuildHintGhost(hint);
     // After the table: cards in flight or dragged are drawn above every pile.
-    helper->holderDefault = SceneNode::Create(kMovingCardsRoot);
+    helper->holderDefault = SceneNode::Create(engine, kMovingCardsRoot);
     BuildHud(hud, play);
 
     for (int theme = 0; theme < 2; ++theme) {
         UISpriteContents c;
         c.StyleId = static_cast<Enums::Themes>(theme);
-        c.spriteUndo = ArtSprite(IconSpriteName("undo", theme));
-        c.spriteRestart = ArtSprite(IconSpriteName("restart", theme));
-        c.spriteHint = ArtSprite(IconSpriteName("hint", theme));
-        c.spriteTheme = ArtSprite(IconSpriteName("themes", theme));
-        c.spriteResultCards = ArtSprite(PlaceSpriteName("foundation", theme));
-        c.spriteResetCards = ArtSprite(PlaceSpriteName("stock", theme));
-        c.spritePortraitBackground = ArtSprite(BackgroundSpriteName(true, theme));
-        c.spriteLandscapeBackground = ArtSprite(BackgroundSpriteName(false, theme));
+        c.spriteUndo = ArtSprite(engine, IconSpriteName("undo", theme));
+        c.spriteRestart = ArtSprite(engine, IconSpriteName("restart", theme));
+        c.spriteHint = ArtSprite(engine, IconSpriteName("hint", theme));
+        c.spriteTheme = ArtSprite(engine, IconSpriteName("themes", theme));
+        c.spriteResultCards = ArtSprite(engine, PlaceSpriteName("foundation", theme));
+        c.spriteResetCards = ArtSprite(engine, PlaceSpriteName("stock", theme));
+        c.spritePortraitBackground = ArtSprite(engine, BackgroundSpriteName(true, theme));
+        c.spriteLandscapeBackground = ArtSprite(engine, BackgroundSpriteName(false, theme));
         hud->spriteContents.push_back(c);
     }
 

@@ -19,10 +19,10 @@ namespace content {
 
 namespace {
 
-void BuildLoadingScreen() {
+void BuildLoadingScreen(Engine& engine) {
     // The loading behaviour switches its own node on and off: the whole root is the
     // screen, inactive between loads.
-    SceneNode* root = SceneNode::Create(kLoadingRoot);
+    SceneNode* root = SceneNode::Create(engine, kLoadingRoot);
     root->renderSpace = RenderSpace::Screen;
     auto* loading = root->AddComponent<LoadingBehaviour>();
     loading->IsPersistence = true;
@@ -53,11 +53,11 @@ void BuildLoadingScreen() {
 
 }  // namespace
 
-void BuildStartupScene() {
+void BuildStartupScene(Engine& engine) {
     // The dispatcher first: everything enabled after it registers with it.
-    SceneNode::Create("UpdateSystem")->AddComponent<UpdateSystem>()->IsPersistence = true;
-    BuildLoadingScreen();
-    SceneNode* init = SceneNode::Create("GameInit");
+    SceneNode::Create(engine, "UpdateSystem")->AddComponent<UpdateSystem>()->IsPersistence = true;
+    BuildLoadingScreen(engine);
+    SceneNode* init = SceneNode::Create(engine, "GameInit");
     init->AddComponent<ScreenFit>();
     init->AddComponent<GameInit>();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/contains.h"
+#include "core/rules.h"
 
 namespace content {
 
@@ -23,8 +24,6 @@ constexpr float kPortraitTableauY = 2.6f;
 
 float Column(int k) { return kFirstColumnX + kColumnStep * static_cast<float>(k); }
 
-// Number of fanned cards on the stock and the waste (their top three).
-constexpr int kFannedCards = 3;
 }  // namespace
 
 PilePlaces LayoutPlaces(bool portrait, bool rightHanded) {
@@ -82,9 +81,9 @@ WorldBox TableBounds(bool portrait, float tableauDepth) {
         // landscape for the left hand, mirrored for the right hand.
         const float fan = (portrait != right) ? -1.0f : 1.0f;
         addCard(p.stock);
-        addCard(p.stock + Vec3(fan * Contains::DistanceSortReview * (kFannedCards - 1), 0, 0));
+        addCard(p.stock + Vec3(fan * Contains::DistanceSortReview * (Rules::FannedCards - 1), 0, 0));
         addCard(p.waste);
-        addCard(p.waste + Vec3(fan * Contains::DistanceSortHintCards * (kFannedCards - 1), 0, 0));
+        addCard(p.waste + Vec3(fan * Contains::DistanceSortHintCards * (Rules::FannedCards - 1), 0, 0));
     }
     box.left -= kMargin;
     box.right += kMargin;

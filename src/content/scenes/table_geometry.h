@@ -1,15 +1,17 @@
 #pragma once
 // Where the piles lie in the four table layouts, in world units, and the box the camera
-// has to show. A designer moves a pile here; nothing else knows the numbers.
+// has to show. A designer moves a pile here; nothing else knows the numbers (the card's
+// own size comes from cards/card_size.h).
 
 #include <array>
 
+#include "cards/card_size.h"
 #include "platform/vec3.h"
 
 namespace content {
 
-inline constexpr float kCardWidth = 1.4f;
-inline constexpr float kCardHeight = 1.96f;
+inline constexpr float kCardWidth = kCardWorldWidth;
+inline constexpr float kCardHeight = kCardWorldHeight;
 // Seven columns 1.6 apart, centred on x = 0.
 inline constexpr float kColumnStep = 1.6f;
 inline constexpr float kFirstColumnX = -4.8f;

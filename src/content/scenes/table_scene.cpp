@@ -40,7 +40,7 @@ struct Layout {
 
 SceneNode* Place(const char* name, SceneNode* parent, const Vec3& at, const char* picture) {
     SceneNode* node = MakeNode(name, parent, at);
-    AddImage(node, ArtSprite(PlaceSpriteName(picture, 0)), kCardSize);
+    AddImage(node, ArtSprite(node->GetEngine(), PlaceSpriteName(picture, 0)), kCardSize);
     return node;
 }
 
@@ -55,7 +55,7 @@ Layout BuildLayout(int index, SceneNode* table, HudSystem* hud) {
     // The felt (or the candy gradient) under everything; themed by the HUD's switch.
     SceneNode* background = MakeNode("Background", l.root);
     auto* mesh = background->AddComponent<MeshView>();
-    mesh->material = ArtSprite(BackgroundSpriteName(portrait, theme));
+    mesh->material = ArtSprite(background->GetEngine(), BackgroundSpriteName(portrait, theme));
     background->AddComponent<ViewFill>();
     if (hud)
         (portrait ? hud->imageContents.PortraitBackground : hud->imageContents.LandscapeBackground).emplace_back(mesh);
@@ -63,25 +63,25 @@ Layout BuildLayout(int index, SceneNode* table, HudSystem* hud) {
     // The empty places, earlier siblings of the anchors, so the cards cover them.
     for (int k = 0; k < 7; ++k) {
         SceneNode* mark = Place(("TableauPlace" + std::to_string(k + 1)).c_str(), l.root, places.tableau[k], "tableau");
-        ThemedSprites(mark, ArtSprite(PlaceSpriteName("tableau", 0)), ArtSprite(PlaceSpriteName("tableau", 1)));
+        ThemedSprites(mark, ArtSprite(mark->GetEngine(), PlaceSpriteName("tableau", 0)), ArtSprite(mark->GetEngine(), PlaceSpriteName("tableau", 1)));
     }
     for (int k = 0; k < 4; ++k) {
         SceneNode* mark =
             Place(("FoundationPlace" + std::to_string(k + 1)).c_str(), l.root, places.foundations[k], "foundation");
-        mark->GetComponent<ImageView>()->sprite = ArtSprite(PlaceSpriteName("foundation", theme));
+        mark->GetComponent<ImageView>()->sprite = ArtSprite(mark->GetEngine(), PlaceSpriteName("foundation", theme));
         if (hud) hud->imageContents.ImageResultCards.emplace_back(mark->GetComponent<ImageView>());
     }
     SceneNode* stockMark = Place("StockPlace", l.root, places.stock, "stock");
-    stockMark->GetComponent<ImageView>()->sprite = ArtSprite(PlaceSpriteName("stock", theme));
+    stockMark->GetComponent<ImageView>()->sprite = ArtSprite(stockMark->GetEngine(), PlaceSpriteName("stock", theme));
     if (hud) hud->imageContents.ResetCards.emplace_back(stockMark->GetComponent<ImageView>());
     SceneNode* wasteMark = Place("WastePlace", l.root, places.waste, "waste");
-    ThemedSprites(wasteMark, ArtSprite(PlaceSpriteName("waste", 0)), ArtSprite(PlaceSpriteName("waste", 1)));
+    ThemedSprites(wasteMark, ArtSprite(wasteMark->GetEngine(), PlaceSpriteName("waste", 0)), ArtSprite(wasteMark->GetEngine(), PlaceSpriteName("waste", 1)));
 
     // The hint's glow lies under the stock's cards, so it shows as a halo around them.
     SceneNode* glow = MakeNode("StockGlow", l.root, places.stock);
     auto* glowImage =
-        AddImage(glow, ArtSprite(GlowSpriteName(0)), {kCardWidth * 1.4f, kCardHeight * 1.3f, 0}, Color(1, 1, 1, 0));
-    ThemedSprites(glow, ArtSprite(GlowSpriteName(0)), ArtSprite(GlowSpriteName(1)));
+        AddImage(glow, ArtSprite(glow->GetEngine(), GlowSpriteName(0)), {kCardWidth * 1.4f, kCardHeight * 1.3f, 0}, Color(1, 1, 1, 0));
+    ThemedSprites(glow, ArtSprite(glow->GetEngine(), GlowSpriteName(0)), ArtSprite(glow->GetEngine(), GlowSpriteName(1)));
 
     // The anchors.
     Ref<SceneNode>* tableau[] = {&l.tableau.TransformCards_1, &l.tableau.TransformCards_2, &l.tableau.TransformCards_3,
@@ -119,7 +119,7 @@ Layout BuildLayout(int index, SceneNode* table, HudSystem* hud) {
 }  // namespace
 
 SceneNode* BuildTable(const TableManagers& m) {
-    SceneNode* table = SceneNode::Create(kTableRoot);
+    SceneNode* table = SceneNode::Create(m.play->GetEngine(), kTableRoot);
     Layout layouts[4];
     for (int i = 0; i < 4; ++i) layouts[i] = BuildLayout(i, table, m.hud);
     const Layout& pl = layouts[0];

@@ -26,13 +26,13 @@ ImageView* AddImage(SceneNode* node, const Sprite* sprite, const Vec3& size, con
 }
 
 ImageView* AddPiece(SceneNode* node, Piece piece) {
-    ImageView* image = AddImage(node, ArtSprite(PieceSpriteName(piece, 0)), PieceViewSize(piece));
-    ThemedSprites(node, ArtSprite(PieceSpriteName(piece, 0)), ArtSprite(PieceSpriteName(piece, 1)));
+    ImageView* image = AddImage(node, ArtSprite(node->GetEngine(), PieceSpriteName(piece, 0)), PieceViewSize(piece));
+    ThemedSprites(node, ArtSprite(node->GetEngine(), PieceSpriteName(piece, 0)), ArtSprite(node->GetEngine(), PieceSpriteName(piece, 1)));
     return image;
 }
 
 ImageView* AddPieceOfTheme(SceneNode* node, Piece piece, int theme) {
-    return AddImage(node, ArtSprite(PieceSpriteName(piece, theme)), PieceViewSize(piece));
+    return AddImage(node, ArtSprite(node->GetEngine(), PieceSpriteName(piece, theme)), PieceViewSize(piece));
 }
 
 TextView* AddPlainText(SceneNode* parent, const std::string& name, const std::string& text, const Vec3& at,
@@ -75,8 +75,8 @@ ButtonParts MakeButton(SceneNode* parent, const std::string& name, Piece plate, 
 
 ImageView* AddIcon(ButtonParts& button, const char* iconName, const Vec3& offset, float sizePoints, bool themed) {
     SceneNode* node = MakeNode("Icon", button.node, offset);
-    button.icon = AddImage(node, ArtSprite(IconSpriteName(iconName, 0)), {sizePoints, sizePoints, 0});
-    if (themed) ThemedSprites(node, ArtSprite(IconSpriteName(iconName, 0)), ArtSprite(IconSpriteName(iconName, 1)));
+    button.icon = AddImage(node, ArtSprite(node->GetEngine(), IconSpriteName(iconName, 0)), {sizePoints, sizePoints, 0});
+    if (themed) ThemedSprites(node, ArtSprite(node->GetEngine(), IconSpriteName(iconName, 0)), ArtSprite(node->GetEngine(), IconSpriteName(iconName, 1)));
     return button.icon;
 }
 

@@ -7,7 +7,7 @@
 SoundSource::~SoundSource() = default;
 
 void SoundSource::Changed() {
-    if (Engine::Exists()) Engine::Get().Audio().SourceChanged(*this);
+    if (Node()) GetEngine().Audio().SourceChanged(*this);
 }
 
 void SoundSource::SetClip(const SoundClip* c) {
@@ -28,8 +28,8 @@ void SoundSource::Stop() {
 }
 
 void SoundSource::PlayOneShot(const SoundClip* c, float volumeScale) {
-    if (!c || !Engine::Exists()) return;
-    Engine::Get().Audio().PlayOneShot(*this, *c, volumeScale);
+    if (!c || !Node()) return;
+    GetEngine().Audio().PlayOneShot(*this, *c, volumeScale);
 }
 
 void SoundSource::SetVolume(float v) {
@@ -52,7 +52,7 @@ void SoundSource::SetLoop(bool l) {
 }
 
 void SoundSource::OnDestroy() {
-    if (Engine::Exists()) Engine::Get().Audio().SourceDestroyed(*this);
+    if (Node()) GetEngine().Audio().SourceDestroyed(*this);
 }
 
 void AudioRecorder::SourceChanged(const SoundSource& s) {

@@ -70,6 +70,10 @@ void DrawList::AddQuad(uint32_t texture, const DrawVertex& topLeft, const DrawVe
     commands.push_back(cmd);
 }
 
+float BlurRadiusPixels(float strength, int frameWidth, int frameHeight) {
+    return std::clamp(strength, 0.0f, 1.0f) * static_cast<float>(std::min(frameWidth, frameHeight)) / 40.0f;
+}
+
 void DrawList::AddBlur(float strength) {
     if (!(strength > 0)) return;  // nothing to blur
     DrawCommand cmd;
@@ -85,23 +89,20 @@ namespace {
 
 enum class Draws { Nothing, Image, Mesh, Text, Fade, Blur };
 
-// typeid is one load from the vtable; the dynamic_casts run once per new type.
-Draws Classify(SceneComponent* c) {
-    struct Entry {
-        const std::type_info* type;
-        Draws draws;
-    };
-    static std::vector<Entry> known;
+// typeid is one load from the vtable; the dynamic_casts run once per new type (and draw
+// list).
+Draws Classify(SceneComponent* c, DrawList::Scratch& scratch) {
+    auto& known = scratch.kinds;
     const std::type_info* type = &typeid(*c);
-    for (const Entry& e : known)
-        if (e.type == type) return e.draws;
+    for (const auto& [t, draws] : known)
+        if (t == type) return static_cast<Draws>(draws);
     Draws d = Draws::Nothing;
     if (dynamic_cast<ImageView*>(c)) d = Draws::Image;
     else if (dynamic_cast<MeshView*>(c)) d = Draws::Mesh;
     else if (dynamic_cast<TextView*>(c)) d = Draws::Text;
     else if (dynamic_cast<FadeGroup*>(c)) d = Draws::Fade;
     else if (dynamic_cast<BlurEffect*>(c)) d = Draws::Blur;
-    known.push_back({type, d});
+    known.push_back({type, static_cast<int>(d)});
     return d;
 }
 
@@ -154,12 +155,12 @@ public:
         const int count = node.ComponentCount();
         for (int i = 0; i < count; ++i) {
             SceneComponent* c = node.Component(i);
-            if (c->IsActiveAndEnabled() && Classify(c) == Draws::Fade) p.alpha *= Unit(static_cast<FadeGroup*>(c)->alpha);
+            if (c->IsActiveAndEnabled() && Classify(c, out_.scratch) == Draws::Fade) p.alpha *= Unit(static_cast<FadeGroup*>(c)->alpha);
         }
         for (int i = 0; i < count; ++i) {
             SceneComponent* c = node.Component(i);
             if (!c->IsActiveAndEnabled()) continue;
-            switch (Classify(c)) {
+            switch (Classify(c, out_.scratch)) {
                 case Draws::Image: DrawImage(*static_cast<ImageView*>(c), p); break;
                 case Draws::Mesh: DrawMesh(*static_cast<MeshView*>(c), p); break;
                 case Draws::Text: DrawText(*static_cast<TextView*>(c), p); break;
@@ -297,8 +298,9 @@ private:
         // The line (ascent to descent) is centred on the node.
         const float baseline = c.y + (font.Ascent() + font.Descent()) * 0.5f * k;
         const uint32_t rgba = WithAlpha(view.color, p.alpha);
-        font.Layout(view.text, glyphs_);
-        for (const GlyphQuad& g : glyphs_) {
+        std::vector<GlyphQuad>& glyphs = out_.scratch.glyphs;
+        font.Layout(view.text, glyphs);
+        for (const GlyphQuad& g : glyphs) {
             const float gx0 = x + g.x0 * k, gx1 = x + g.x1 * k;
             const float gy0 = baseline + g.y0 * k, gy1 = baseline + g.y1 * k;
             out_.AddQuad(font.Texture(), {gx0, gy0, g.u0, g.v0, rgba}, {gx1, gy0, g.u1, g.v0, rgba},
@@ -316,8 +318,6 @@ private:
     const Camera& camera_;
     float ppu_;
     uint32_t white_ = 0;
-    // Kept between frames, so laying out text allocates only when a line gets longer.
-    static inline std::vector<GlyphQuad> glyphs_;
 };
 
 }  // namespace
@@ -337,8 +337,7 @@ void BuildDrawList(Engine& engine, DrawList& out) {
 }
 
 int BlurHalvingsFor(float strength, int width, int height) {
-    strength = std::clamp(strength, 0.0f, 1.0f);
-    const float radius = std::max(1.0f, strength * std::min(width, height) / 40.0f);
+    const float radius = std::max(1.0f, BlurRadiusPixels(strength, width, height));
     // A round trip through a copy halved n times spreads a pixel with a deviation of about
     // 2^n / 2 pixels; three box passes of radius r spread it by about r + 1/2.
     const int levels = static_cast<int>(std::lround(std::log2(2 * radius + 1)));

@@ -5,8 +5,10 @@
 // only uploads textures and draws the commands in order.
 
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
+#include "platform/render/font.h"
 #include "platform/render/image.h"
 
 class Engine;
@@ -23,8 +25,12 @@ struct DrawCommand {
     uint32_t texture = 0;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
-    float blurStrength = 0;  // for BlurBackdrop: 0..1
+    float blurStrength = 0;  // for BlurBackdrop: 0..1, see BlurRadiusPixels
 };
+
+// How far a backdrop blur of a strength (0..1) spreads, in pixels, on a frame of this size:
+// full strength is about a fortieth of the short side. Every backend blurs by this.
+float BlurRadiusPixels(float strength, int frameWidth, int frameHeight);
 
 struct DrawList {
     Color clearColor{0, 0, 0, 1};
@@ -38,12 +44,19 @@ struct DrawList {
     void AddQuad(uint32_t texture, const DrawVertex& topLeft, const DrawVertex& topRight,
                  const DrawVertex& bottomRight, const DrawVertex& bottomLeft);
     void AddBlur(float strength);
+
+    // Kept by BuildDrawList between frames, so a frame where nothing new appears allocates
+    // nothing: the laid-out glyphs of a text, and what each component type draws.
+    struct Scratch {
+        std::vector<GlyphQuad> glyphs;
+        std::vector<std::pair<const std::type_info*, int>> kinds;
+    } scratch;
 };
 
 // A backdrop blur is drawn on a graphics card by halving the picture step by step with
 // bilinear filtering and doubling it back; this is how many halvings a strength (0..1)
-// takes on a frame of this size (1 to 6), so that full strength spreads a pixel over about
-// a fortieth of the short side of the screen, as the software rasteriser does.
+// takes on a frame of this size (1 to 6), so that it spreads a pixel over about
+// BlurRadiusPixels, as the software rasteriser does.
 int BlurHalvingsFor(float strength, int width, int height);
 
 // Walks the active scene and fills the list (cleared first). Reuses the list's memory,

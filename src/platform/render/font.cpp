@@ -174,29 +174,17 @@ std::string Font::FindSystemFont(bool bold) {
 }
 
 Font& DefaultFont(TextureRegistry& textures, bool bold) {
-    // Each registry gets its own copy of the baked atlas; the font file is read and baked
-    // once per program. Registries are told apart by serial, since a new one may take the
-    // address of one that is gone.
+    // Each registry gets its own copy of the baked atlas and keeps it (it goes with the
+    // registry). The font file is read and baked once per program: the system's font does
+    // not change while it runs, and the baked coverage is never written again.
     struct Baked {
         bool tried = false;
         Font font;  // its texture id means nothing; the coverage is what is kept
     };
-    struct PerRegistry {
-        uint64_t serial;
-        bool bold;
-        std::unique_ptr<Font> font;
-    };
     static Baked baked[2];
-    static std::vector<PerRegistry> fonts;
-    static PerRegistry* last = nullptr;
 
-    if (last && last->serial == textures.Serial() && last->bold == bold) return *last->font;
-    for (auto& f : fonts) {
-        if (f.serial == textures.Serial() && f.bold == bold) {
-            last = &f;
-            return *f.font;
-        }
-    }
+    std::unique_ptr<Font>& mine = textures.fonts_[bold ? 1 : 0];
+    if (mine) return *mine;
 
     Baked& b = baked[bold ? 1 : 0];
     if (!b.tried) {
@@ -213,7 +201,6 @@ Font& DefaultFont(TextureRegistry& textures, bool bold) {
     auto font = std::make_unique<Font>(b.font);
     font->coverage_ = {};  // the registry's texture has it
     if (b.font.Loaded()) font->texture_ = textures.Create(b.font.coverage_.ToImage(), true);
-    fonts.push_back({textures.Serial(), bold, std::move(font)});
-    last = &fonts.back();
-    return *last->font;
+    mine = std::move(font);
+    return *mine;
 }

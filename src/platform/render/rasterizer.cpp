@@ -180,9 +180,7 @@ void BoxPass(float* data, float* scratch, int n, int stride, int radius) {
 
 void Blur(Image& img, float strength) {
     if (!(strength > 0) || img.Empty()) return;
-    strength = std::min(strength, 1.0f);
-    // Full strength blurs over about a fortieth of the short side of the screen.
-    const int radius = std::max(1, static_cast<int>(std::lround(strength * std::min(img.width, img.height) / 40.0f)));
+    const int radius = std::max(1, static_cast<int>(std::lround(BlurRadiusPixels(strength, img.width, img.height))));
     const size_t count = static_cast<size_t>(img.width) * img.height;
     std::vector<float> buf(count * 4);
     for (size_t i = 0; i < count; ++i) {

@@ -1,5 +1,10 @@
 #include "platform/render/texture.h"
 
+#include "platform/render/font.h"
+
+TextureRegistry::TextureRegistry() = default;
+TextureRegistry::~TextureRegistry() = default;
+
 uint32_t TextureRegistry::Create(Image image, bool smooth) {
     auto t = std::make_unique<Texture>();
     t->id = static_cast<uint32_t>(textures_.size() + 1);

@@ -41,8 +41,15 @@ struct Sprite {
     bool Sliced() const { return sliceLeft > 0 || sliceRight > 0 || sliceTop > 0 || sliceBottom > 0; }
 };
 
+class Font;
+
 class TextureRegistry {
 public:
+    TextureRegistry();
+    ~TextureRegistry();
+    TextureRegistry(const TextureRegistry&) = delete;
+    TextureRegistry& operator=(const TextureRegistry&) = delete;
+
     uint32_t Create(Image image, bool smooth = true);
     void Update(uint32_t id, Image image);  // bumps the version
     // Frees a texture's pixels once a backend holds its own copy that cannot be lost; the
@@ -61,7 +68,9 @@ private:
         static uint64_t next = 0;
         return ++next;
     }
+    friend Font& DefaultFont(TextureRegistry& textures, bool bold);
     uint64_t serial_ = NextSerial();
+    std::unique_ptr<Font> fonts_[2];  // DefaultFont's, regular and bold: their atlases live here
     std::vector<std::unique_ptr<Texture>> textures_;  // index = id - 1
     uint32_t white_ = 0;
 };

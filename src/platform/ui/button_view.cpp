@@ -11,7 +11,7 @@ void ButtonView::HandleClick() {
     // A tap counts wherever it lifts (it moved less than the drag threshold, so a shaky
     // finger on a small button still presses it); after a drag the pointer must come back
     // over the button, so sliding off it is the way to change one's mind.
-    PointerInput& input = Engine::Get().Input();
+    PointerInput& input = GetEngine().Input();
     if (input.IsDragging() && !input.IsPointerOver(*this)) return;
     Press();
 }

@@ -31,7 +31,7 @@ bool ToggleView::HitTest(const Vec3& point) const {
 void ToggleView::HandleClick() {
     if (!interactable) return;
     // The same rule as a button: a tap flips it, a drag only when released over it.
-    PointerInput& input = Engine::Get().Input();
+    PointerInput& input = GetEngine().Input();
     if (input.IsDragging() && !input.IsPointerOver(*this)) return;
     SetIsOn(!isOn_);
 }

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "backends/sdl/frame_renderer.h"
-#include "backends/sdl/keyboard_commands.h"
 #include "backends/sdl/sdl_desktop.h"
 #include "platform/audio/audio.h"
 #include "content/game_content.h"

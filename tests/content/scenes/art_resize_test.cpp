@@ -5,10 +5,13 @@
 
 #include "cards/card_behaviour.h"
 #include "cards/data_system.h"
+#include "content/assets/art_store.h"
 #include "content/assets/game_art.h"
+#include "content/assets/game_assets.h"
 #include "content/assets/ui_pieces.h"
 #include "content/game_content.h"
 #include "content/scenes/game_session.h"
+#include "content/scenes/shared_art.h"
 #include "content/scenes/table_geometry.h"
 #include "platform/camera.h"
 #include "platform/render/texture.h"
@@ -67,7 +70,7 @@ TEST_F(ArtResizeTest, BigResizeRedrawsTheSameSpritesAndTextures) {
 
     s.engine.SetScreenSize(1920, 1200);
     OnScreenResized(s.engine);
-    EXPECT_TRUE(content::ArtWorkPending());
+    EXPECT_TRUE(content::ArtWorkPending(s.engine));
     content::FinishArt(s.engine);
     EXPECT_EQ(FaceOfFirstPile(), face) << "the card keeps its sprite object";
     EXPECT_NEAR(face->pixelWidth, before * 1.5f, 2);
@@ -82,7 +85,7 @@ TEST_F(ArtResizeTest, BigResizeRedrawsTheSameSpritesAndTextures) {
     EXPECT_EQ(face->texture, page) << "the page is updated, not replaced";
     EXPECT_EQ(s.engine.Textures().Count(), textures);
     s.Frames(2);
-    EXPECT_FALSE(content::ArtWorkPending());
+    EXPECT_FALSE(content::ArtWorkPending(s.engine));
 }
 
 TEST_F(ArtResizeTest, FrameLoopSwapsInAFinishedRedrawByItself) {
@@ -93,14 +96,14 @@ TEST_F(ArtResizeTest, FrameLoopSwapsInAFinishedRedrawByItself) {
     // A size no other test draws at, so no kept batch serves it.
     s.engine.SetScreenSize(1700, 1062);
     s.Frames(1);
-    ASSERT_TRUE(content::ArtWorkPending()) << "the game noticed the new size";
+    ASSERT_TRUE(content::ArtWorkPending(s.engine)) << "the game noticed the new size";
     // The redraw runs beside the frames, which go on with the old pictures meanwhile.
     s.Frames(1);
     EXPECT_EQ(face->pixelWidth, before);
-    content::WaitForArtDrawn();
+    content::WaitForArtDrawn(s.engine);
     EXPECT_EQ(face->pixelWidth, before) << "drawn, not yet swapped in";
     s.Frames(1);
-    EXPECT_FALSE(content::ArtWorkPending());
+    EXPECT_FALSE(content::ArtWorkPending(s.engine));
     EXPECT_GT(face->pixelWidth, before);
 }
 
@@ -110,7 +113,7 @@ TEST_F(ArtResizeTest, SmallResizeKeepsThePictures) {
     const int before = FaceOfFirstPile()->pixelWidth;
     s.engine.SetScreenSize(1320, 820);
     OnScreenResized(s.engine);
-    EXPECT_FALSE(content::ArtWorkPending());
+    EXPECT_FALSE(content::ArtWorkPending(s.engine));
     EXPECT_EQ(FaceOfFirstPile()->pixelWidth, before);
 }
 
@@ -133,6 +136,7 @@ TEST_F(ArtResizeTest, RedrawDecisionFollowsAQuarterOfTheCardSize) {
 }
 
 TEST_F(ArtResizeTest, SpriteByNameIsTheSameObjectEveryTime) {
+    Engine engine;
     const Sprite* a = content::ArtSprite(content::FaceSpriteName(0, 1, 1));
     const Sprite* b = content::ArtSprite(content::FaceSpriteName(0, 1, 1));
     EXPECT_EQ(a, b);
@@ -162,18 +166,6 @@ TEST_F(ArtResizeTest, CardDataOfBothThemesPointsAtTheirOwnFaces) {
 }  // namespace
 
 namespace {
-// Turns the kept copy off for one test and back on after it, whatever the test does.
-class ArtWithoutKeptCopyTest : public GameSessionTest {
-protected:
-    void SetUp() override {
-        GameSessionTest::SetUp();
-        content::KeepArtForNewEngines(false);
-    }
-    void TearDown() override {
-        content::KeepArtForNewEngines(true);
-        GameSessionTest::TearDown();
-    }
-};
 
 // Every pixel of the sprite's rectangle that is not transparent counts.
 size_t OpaquePixelsOf(const Sprite* sprite, const TextureRegistry& registry) {
@@ -189,12 +181,10 @@ size_t OpaquePixelsOf(const Sprite* sprite, const TextureRegistry& registry) {
 }
 }  // namespace
 
-TEST_F(ArtWithoutKeptCopyTest, PicturesLiveInTheRegistryAloneAndSurviveARedraw) {
-    GameSession s;
-    // A size no other test draws at, so the pictures are drawn for this engine.
+TEST_F(ArtResizeTest, WithoutAShelfPicturesLiveInTheRegistryAloneAndSurviveARedraw) {
+    GameSession s({.sharedArt = false});
     s.engine.SetScreenSize(1400, 874);
     ASSERT_TRUE(s.StartDealtGame());
-    EXPECT_FALSE(content::ArtKeptForNewEngines());
     const Sprite* face = FaceOfFirstPile();
     const Sprite* background = content::ArtSprite(content::BackgroundSpriteName(false, 0));
     const size_t faceArea = static_cast<size_t>(face->pixelWidth) * face->pixelHeight;
@@ -206,23 +196,24 @@ TEST_F(ArtWithoutKeptCopyTest, PicturesLiveInTheRegistryAloneAndSurviveARedraw) 
     for (const auto& [w, h] : {std::pair{2000, 1250}, std::pair{1400, 874}}) {
         s.engine.SetScreenSize(w, h);
         OnScreenResized(s.engine);
-        ASSERT_TRUE(content::ArtWorkPending()) << w << "x" << h << ": nothing kept to reuse";
+        ASSERT_TRUE(content::ArtWorkPending(s.engine)) << w << "x" << h << ": nothing kept to reuse";
         content::FinishArt(s.engine);
-        EXPECT_FALSE(content::ArtKeptForNewEngines());
         EXPECT_NEAR(face->pixelWidth, content::kCardWidth * s.engine.WorldCamera().PixelsPerUnit(), 1.0f);
         EXPECT_GT(OpaquePixelsOf(face, s.engine.Textures()),
                   static_cast<size_t>(face->pixelWidth) * face->pixelHeight / 2);
     }
 }
 
-TEST_F(ArtResizeTest, KeptCopyServesANewEngineAtTheSameSize) {
+TEST_F(ArtResizeTest, TheSharedShelfServesANewEngineAtTheSameSize) {
+    content::ArtSizes drawn;
     {
         GameSession first;
         ASSERT_TRUE(first.StartDealtGame());
+        drawn = content::AppliedArtSizes(first.engine);
     }
-    EXPECT_TRUE(content::ArtKeptForNewEngines());
+    ASSERT_NE(SharedArtShelf()->Find(drawn, false), nullptr) << "the first engine's set stays on the shelf";
     GameSession second;
     ASSERT_TRUE(second.ReachWaiting());
-    EXPECT_FALSE(content::ArtWorkPending()) << "the kept pictures were applied, nothing drawn";
+    EXPECT_FALSE(content::ArtWorkPending(second.engine)) << "the shelf's pictures were applied, nothing drawn";
     EXPECT_GT(OpaquePixelsOf(content::ArtSprite(content::FaceSpriteName(0, 1, 1)), second.engine.Textures()), 0u);
 }

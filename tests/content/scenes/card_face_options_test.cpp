@@ -56,7 +56,7 @@ TEST_F(CardFaceOptionsTest, FourColourSwitchPrintsTheDiamondsBlueAtOnceAndIsStor
     EXPECT_FALSE(Switch(s, "FourColoursToggle")->IsOn());
     s.TapNamed("FourColoursToggle");
     EXPECT_EQ(s.engine.Preferences().GetInt("FourColourSuits"), 1);
-    EXPECT_TRUE(content::AppliedArtSizes().faces.fourColourSuits) << "redrawn with the tap, not later";
+    EXPECT_TRUE(content::AppliedArtSizes(s.engine).faces.fourColourSuits) << "redrawn with the tap, not later";
     EXPECT_LT(art::ContrastRatio(SpritePixel(s, diamond, mark.x, mark.y), four.diamondInk), 1.1f);
 
     s.TapNamed("FourColoursToggle");
@@ -125,8 +125,8 @@ TEST_F(CardFaceOptionsTest, AStartReadsTheStoredSwitchesAndOddValuesAsOff) {
         GameSession s(options);
         ASSERT_TRUE(s.StartDealtGame()) << c.name;
         EXPECT_EQ(s.engine.ReducedMotion(), c.on) << c.name;
-        EXPECT_EQ(content::AppliedArtSizes().faces.fourColourSuits, c.on) << c.name;
-        EXPECT_EQ(content::AppliedArtSizes().faces.largeIndices, c.on) << c.name;
+        EXPECT_EQ(content::AppliedArtSizes(s.engine).faces.fourColourSuits, c.on) << c.name;
+        EXPECT_EQ(content::AppliedArtSizes(s.engine).faces.largeIndices, c.on) << c.name;
         OpenOptions(s);
         for (const char* name : {"FourColoursToggle", "LargeIndicesToggle", "ReducedMotionToggle"})
             EXPECT_EQ(Switch(s, name)->IsOn(), c.on) << c.name << ": " << name;

@@ -1,6 +1,7 @@
 #include "content/scenes/game_session.h"
 
 #include "content/game_content.h"
+#include "content/scenes/shared_art.h"
 #include "core/contains.h"
 #include "platform/audio/audio.h"
 #include "platform/camera.h"
@@ -9,13 +10,13 @@
 
 GameSession::GameSession(const SessionOptions& options) {
     Contains::ResetRunState();
-    Log::SetPrintLevel(LogLevel::Error);
     audio = &InstallAudioRecorder(engine);
     backend.SetScreenSize(options.width, options.height);
     if (options.prepare) options.prepare(engine);
     GameContentOptions content;
     content.seed = options.seed;
     content.silent = options.silent;
+    if (options.sharedArt) content.artShelf = SharedArtShelf();
     InstallGameContent(engine, content);
     StartGame(engine);
 }

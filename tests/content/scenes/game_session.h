@@ -26,12 +26,15 @@ struct SessionOptions {
     bool silent = true;
     // Runs on the engine before the content is installed (stored settings, a store).
     std::function<void(Engine&)> prepare;
+    // Pictures from the test program's shelf (SharedArtShelf); false: drawn for this engine.
+    bool sharedArt = true;
 };
 
 class GameSession {
 public:
     explicit GameSession(const SessionOptions& options = {});
 
+    Log::PrintLevelScope quiet{LogLevel::Error};
     Engine engine;
     HeadlessBackend backend{engine};
     AudioRecorder* audio = nullptr;  // the engine's device: what the game asked to play

@@ -22,14 +22,8 @@
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
 
-class MovesTest : public TableFixture {
+class MovesTest : public ArrangedTableFixture {
 protected:
-    TableOptions Options() const override {
-        TableOptions options;
-        options.runGameStart = false;
-        return options;
-    }
-
     // Lays out the table. Unless the layout has a stock, one spare card goes into it, so a
     // landing neither wins the game (the collection would move the cards on) nor loses it.
     void Lay(TableLayout layout) {

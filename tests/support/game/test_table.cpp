@@ -386,7 +386,6 @@ Enums::StateGame TestTable::State() const { return gameManager->stateGame; }
 
 void TableFixture::SetUp() {
     Contains::ResetRunState();
-    Log::SetPrintLevel(LogLevel::Error);
     table = std::make_unique<TestTable>(engine, Options());
 }
 

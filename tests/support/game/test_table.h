@@ -140,12 +140,20 @@ private:
     AudioRecorder* audio_ = nullptr;
 };
 
+// A world position within a ten-thousandth of a unit on each axis.
+inline void ExpectAt(const Vec3& actual, const Vec3& expected, const std::string& what = {}) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
+}
+
 class TableFixture : public ::testing::Test {
 protected:
     virtual TableOptions Options() const { return {}; }
     void SetUp() override;
     void TearDown() override;
 
+    Log::PrintLevelScope quiet{LogLevel::Error};
     Log::Capture log;
     Engine engine;
     std::unique_ptr<TestTable> table;

@@ -1,8 +1,28 @@
-#include "content/key_commands.h"
+#include "content/keys/key_commands.h"
 
 #include "platform/engine.h"
 #include "ui/dialog_system.h"
 #include "ui/touch_event_system.h"
+
+KeyCommand CommandForKey(const KeyPress& press) {
+    if (press.control) return press.key == Key::Z ? KeyCommand::Undo : KeyCommand::None;
+    if (press.alt) return KeyCommand::None;  // leave Alt combinations to the desktop
+    switch (press.key) {
+        case Key::Backspace:
+        case Key::U: return KeyCommand::Undo;
+        case Key::H: return KeyCommand::Hint;
+        case Key::Space:
+        case Key::D: return KeyCommand::DrawFromStock;
+        case Key::Escape: return KeyCommand::CloseDialog;
+        case Key::N:
+        case Key::F2: return KeyCommand::NewGame;
+        case Key::Digit1:
+        case Key::E: return KeyCommand::ChooseEasy;
+        case Key::Digit2:
+        case Key::Digit3: return KeyCommand::ChooseHard;
+        default: return KeyCommand::None;
+    }
+}
 
 namespace {
 void RunOnButtons(TouchEventSystem& buttons, KeyCommand command) {
@@ -41,6 +61,10 @@ bool RunGameCommand(KeyCommand command) {
     if (!buttons) return false;
     Engine::Guard("key command", [buttons, command] { RunOnButtons(*buttons, command); });
     return true;
+}
+
+void InstallKeyCommands(Engine& engine) {
+    engine.Keys().SetHandler([](const KeyPress& press) { RunGameCommand(CommandForKey(press)); });
 }
 
 const char* KeyboardHelp() {

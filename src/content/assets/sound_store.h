@@ -1,0 +1,20 @@
+#pragma once
+// What the sounds keep per engine: the clips and the worker synthesising them.
+
+#include <memory>
+#include <memory>
+
+#include "content/assets/game_sounds.h"
+#include "content/audio/game_audio.h"
+#include "platform/background_task.h"
+
+namespace content {
+
+struct SoundStore {
+    GameSounds sounds;
+    bool synthesised = false;
+    BackgroundTask worker;  // on a thread where the build has them; waited for when the store goes
+    std::unique_ptr<GameAudioClips> result;
+};
+
+}  // namespace content
