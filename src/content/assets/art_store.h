@@ -32,9 +32,9 @@ struct ArtStore {
     // A set drawing beside the frames (on a thread where the build has them); waited for
     // before the store goes.
     struct Worker {
-        BackgroundTask task;
         ArtSizes sizes;
         ArtBatch result;
+        BackgroundTask task;  // last: it goes (waiting for the thread) before what it writes
     };
 
     // Sprites by name; a map never moves its elements, so the pointers stay valid.

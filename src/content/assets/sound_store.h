@@ -13,8 +13,10 @@ namespace content {
 struct SoundStore {
     GameSounds sounds;
     bool synthesised = false;
-    BackgroundTask worker;  // on a thread where the build has them; waited for when the store goes
     std::unique_ptr<GameAudioClips> result;
+    // On a thread where the build has them. Last: it goes (waiting for the thread) before
+    // the clips it writes.
+    BackgroundTask worker;
 };
 
 }  // namespace content
