@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quorvane needs to build, run and test, skipping the ones
 # already present. Uses sudo only when not running as root. Nothing else is downloaded.
+#   scripts/install-deps.sh          the desktop game and its tests
+#   scripts/install-deps.sh --web    also the browser version: emscripten, Chromium for its
+#                                    tests, Node.js to serve it and run them, fonttools to
+#                                    cut the fonts to the glyphs the game draws
 set -euo pipefail
 
 packages=(
@@ -12,6 +16,11 @@ packages=(
   clang libclang-rt-14-dev
   help2man desktop-file-utils appstream dpkg-dev file man-db xvfb xauth x11-utils
 )
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten chromium nodejs fonttools)
+  # Debian's nodejs comes without npm; other builds of it bring their own.
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quorvane and runs every test.
 #   scripts/test.sh              the normal build (build/)
-#   QUORVANE_SANITIZE=1 scripts/test.sh   with AddressSanitizer and UBSan (build-sanitize/)
+#                                the browser version too (build-web/), in headless Chromium
+#   QUORVANE_SANITIZE=1 scripts/test.sh   with AddressSanitizer and UBSan (build-sanitize/),
+#                                without the browser version
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,9 +39,17 @@ if [ "${QUORVANE_SANITIZE:-0}" = "1" ]; then
   export QUORVANE_SOLVER_REPLAY_DEALS="${QUORVANE_SOLVER_REPLAY_DEALS:-20}"
 else
   dir=build
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_BROWSER_TESTS=ON >/dev/null
 fi
 cmake --build "$dir" -j"$jobs"
+if [ "${QUORVANE_SANITIZE:-0}" != "1" ]; then
+  # The browser version and what drives it: Chromium from Debian, playwright-core pinned
+  # in tests/web/package-lock.json (it downloads no browser).
+  QUORVANE_NATIVE_BUILD="$dir" bash scripts/build-web.sh
+  if [ ! -d tests/web/node_modules/playwright-core ] || [ tests/web/package-lock.json -nt tests/web/node_modules ]; then
+    (cd tests/web && npm ci --no-audit --no-fund)
+  fi
+fi
 # Tests never need a display or a sound card.
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 ctest --test-dir "$dir" --output-on-failure -j"$jobs"

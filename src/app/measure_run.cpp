@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/card_flights.h"
 #include "app/game_moments.h"
 #include "app/process_stats.h"
 #include "backends/common/frame_loop.h"
@@ -96,30 +97,6 @@ private:
 
 // Sends every card of the pool to a random place of the view, and again whenever one has
 // landed. It runs inside the frame (a component's update), as the game's own flights do.
-class CardFlights : public SceneComponent {
-public:
-    CardFlights() { ReceiveFrameCalls(); }
-    size_t cards = 0;
-
-    void Update() override {
-        Engine& engine = Engine::Get();
-        if (cards > 0 && engine.Tweens().ActiveCount() >= cards) return;
-        PoolSystem* pool = PoolSystem::Instance();
-        if (!pool) return;
-        const Camera& cam = engine.WorldCamera();
-        cards = 0;
-        engine.Tweens().Clear();
-        for (auto& ref : pool->GetAllCards()) {
-            CardBehaviour* card = ref.Get();
-            if (!card || !card->Node()) continue;
-            const float x = cam.center.x + (engine.Rng().Value01() * 2 - 1) * cam.HalfWidth() * 0.8f;
-            const float y = cam.center.y + (engine.Rng().Value01() * 2 - 1) * cam.halfHeight * 0.8f;
-            engine.Tweens().Move(card->Node(), Vec3(x, y, 0), 0.4f + 0.3f * engine.Rng().Value01());
-            ++cards;
-        }
-    }
-};
-
 // After the deal: the cards fly for a span of wall time; each frame's engine part (step
 // and draw list) and drawing are timed.
 class FlightProbe {

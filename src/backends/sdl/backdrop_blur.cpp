@@ -18,13 +18,7 @@ void BackdropBlur::Clear() {
     frameWidth_ = frameHeight_ = 0;
 }
 
-int BackdropBlur::LevelsFor(float strength, int width, int height) {
-    const float radius = std::max(1.0f, BlurRadiusPixels(strength, width, height));
-    // A round trip through a copy halved n times spreads a pixel with a deviation of about
-    // 2^n / 2 pixels; three box passes of radius r spread it by about r + 1/2.
-    const int levels = static_cast<int>(std::lround(std::log2(2 * radius + 1)));
-    return std::clamp(levels, 1, 6);
-}
+int BackdropBlur::LevelsFor(float strength, int width, int height) { return BlurHalvingsFor(strength, width, height); }
 
 bool BackdropBlur::EnsureLevels(int count, int width, int height) {
     if (width != frameWidth_ || height != frameHeight_) Clear();

@@ -3,18 +3,17 @@
 // the textures they live in and the worker drawing the next set (ArtStore).
 
 #include <array>
-#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cards/card_data_properties.h"
 #include "content/art/atlas_packer.h"
 #include "content/assets/game_art.h"
 #include "content/assets/ui_pieces.h"
+#include "platform/background_task.h"
 #include "platform/render/texture.h"
 
 namespace content {
@@ -30,15 +29,12 @@ struct ArtBatch {
 };
 
 struct ArtStore {
-    // A set drawing on a thread of its own; joined before the store goes.
+    // A set drawing beside the frames (on a thread where the build has them); waited for
+    // before the store goes.
     struct Worker {
-        std::thread thread;
-        std::atomic<bool> done{false};
         ArtSizes sizes;
         ArtBatch result;
-        ~Worker() {
-            if (thread.joinable()) thread.join();
-        }
+        BackgroundTask task;  // last: it goes (waiting for the thread) before what it writes
     };
 
     // Sprites by name; a map never moves its elements, so the pointers stay valid.

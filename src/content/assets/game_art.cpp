@@ -8,13 +8,11 @@
 //   worker         the background thread, and sets lent by other engines (ArtShelf)
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "content/art/atlas_packer.h"
@@ -247,10 +245,7 @@ void StartWorker(ArtStore& t, const ArtSizes& sizes) {
     auto worker = std::make_unique<ArtStore::Worker>();
     worker->sizes = sizes;
     ArtStore::Worker* w = worker.get();
-    worker->thread = std::thread([w] {
-        w->result = DrawBatch(w->sizes, false);
-        w->done.store(true, std::memory_order_release);
-    });
+    worker->task.Start([w] { w->result = DrawBatch(w->sizes, false); });
     t.pending = std::move(worker);
 }
 
@@ -258,7 +253,7 @@ void StartWorker(ArtStore& t, const ArtSizes& sizes) {
 void JoinAndApply(Engine& engine) {
     ArtStore& t = Store(engine);
     if (!t.pending) return;
-    if (t.pending->thread.joinable()) t.pending->thread.join();
+    t.pending->task.Wait();
     ArtBatch drawn = std::move(t.pending->result);
     t.pending.reset();
     ApplyOwn(engine, std::move(drawn));
@@ -337,7 +332,7 @@ void FinishArt(Engine& engine) {
 
 void PollArt(Engine& engine) {
     ArtStore& t = Store(engine);
-    if (!t.pending || !t.pending->done.load(std::memory_order_acquire)) return;
+    if (!t.pending || !t.pending->task.Poll()) return;
     FinishArt(engine);
 }
 
@@ -372,7 +367,7 @@ bool ArtWorkPending(Engine& engine) { return Store(engine).pending != nullptr; }
 
 void WaitForArtDrawn(Engine& engine) {
     ArtStore& t = Store(engine);
-    if (t.pending && t.pending->thread.joinable()) t.pending->thread.join();
+    if (t.pending) t.pending->task.Wait();
 }
 
 // ---- the shelf

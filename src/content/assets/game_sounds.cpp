@@ -1,7 +1,6 @@
 #include "content/assets/game_sounds.h"
 
 #include <memory>
-#include <thread>
 
 #include "content/assets/game_assets.h"
 #include "content/assets/sound_store.h"
@@ -38,17 +37,17 @@ void Keep(SoundClip& into, SoundClip&& from) {
 void StartSoundSynthesis(Engine& engine, bool silent) {
     SoundStore& s = Sounds(engine);
     Name(s.sounds);
-    if (silent || s.synthesised || s.worker.joinable()) return;
+    if (silent || s.synthesised || s.result) return;
     s.result = std::make_unique<GameAudioClips>();
     GameAudioClips* out = s.result.get();
-    s.worker = std::thread([out] { *out = SynthGameAudio(); });
+    s.worker.Start([out] { *out = SynthGameAudio(); });
 }
 
 const GameSounds& FinishSounds(Engine& engine) {
     SoundStore& s = Sounds(engine);
     Name(s.sounds);
-    if (s.worker.joinable()) {
-        s.worker.join();
+    if (s.result) {
+        s.worker.Wait();
         GameAudioClips& c = *s.result;
         // The clip objects stay where they are: a sound manager may already point at them.
         Keep(s.sounds.draw, std::move(c.draw));

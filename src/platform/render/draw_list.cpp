@@ -335,3 +335,11 @@ void BuildDrawList(Engine& engine, DrawList& out) {
         }
     }
 }
+
+int BlurHalvingsFor(float strength, int width, int height) {
+    const float radius = std::max(1.0f, BlurRadiusPixels(strength, width, height));
+    // A round trip through a copy halved n times spreads a pixel with a deviation of about
+    // 2^n / 2 pixels; three box passes of radius r spread it by about r + 1/2.
+    const int levels = static_cast<int>(std::lround(std::log2(2 * radius + 1)));
+    return std::clamp(levels, 1, 6);
+}

@@ -53,6 +53,12 @@ struct DrawList {
     } scratch;
 };
 
+// A backdrop blur is drawn on a graphics card by halving the picture step by step with
+// bilinear filtering and doubling it back; this is how many halvings a strength (0..1)
+// takes on a frame of this size (1 to 6), so that it spreads a pixel over about
+// BlurRadiusPixels, as the software rasteriser does.
+int BlurHalvingsFor(float strength, int width, int height);
+
 // Walks the active scene and fills the list (cleared first). Reuses the list's memory,
 // so a frame where nothing changed allocates nothing.
 void BuildDrawList(Engine& engine, DrawList& out);

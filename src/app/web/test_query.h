@@ -1,0 +1,13 @@
+#pragma once
+// The page's state for its browser tests, as JSON: the scene's moment (waiting for the
+// mode, playing, over), every pile with its cards and where they are drawn, the screen
+// positions of named buttons, the settings, and the loop's counters. Positions are in CSS
+// pixels of the page, where a test's taps land. It only reads; the page exposes it to
+// scripts only when its address asks for it (?test).
+
+#include <string>
+
+class Engine;
+class WebPage;
+
+std::string TestStateJson(Engine& engine, const WebPage& page);

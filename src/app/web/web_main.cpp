@@ -1,0 +1,89 @@
+// The browser's entry point: the game in the page's canvas. Reads the deal from the page's
+// address, the settings from localStorage, opens WebGL and Web Audio, installs the content
+// and leaves the page's callbacks to run the game once main returns.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/card_flights.h"
+#include "app/web/deal_link.h"
+#include "app/web/test_query.h"
+#include "backends/web/local_storage_store.h"
+#include "backends/web/page_shell.h"
+#include "backends/web/web_audio_device.h"
+#include "backends/web/web_page.h"
+#include "content/game_content.h"
+#include "platform/audio/audio.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scene_node.h"
+
+namespace {
+
+// The game outlives main: the page's callbacks drive it until the page closes.
+struct WebGame {
+    Engine engine;
+    std::unique_ptr<WebPage> page;
+    std::string state;  // the last test state handed out
+};
+WebGame* game = nullptr;
+
+uint64_t ChooseDeal() {
+    if (const std::optional<uint64_t> asked = DealFromFragment(page_shell::Fragment())) return *asked;
+    return static_cast<uint64_t>(page_shell::RandomNumber()) % kMaxDeal + 1;
+}
+
+}  // namespace
+
+// Exported to the page's script by the link (web/web_build.cmake).
+// For the page's browser tests: the state as JSON (valid until the next call).
+extern "C" const char* quorvane_test_state() {
+    if (!game || !game->page) return "{}";
+    game->state = TestStateJson(game->engine, *game->page);
+    return game->state.c_str();
+}
+
+// For the page's benchmark: every card flies from now on; the loop's counters start again.
+extern "C" void quorvane_bench_fly() {
+    if (game) SceneNode::Create("card flights")->AddComponent<CardFlights>();
+}
+extern "C" void quorvane_bench_reset() {
+    if (game && game->page) game->page->Loop().ResetStats();
+}
+
+int main() {
+    Log::SetPrintLevel(LogLevel::Warning);
+    game = new WebGame;
+    Engine& engine = game->engine;
+    engine.SetPreferences(std::make_unique<LocalStorageStore>());
+    if (WebAudioDevice::Available())
+        engine.SetAudio(std::make_unique<WebAudioDevice>());
+    else
+        engine.SetAudio(std::make_unique<SilentAudioDevice>());
+
+    const uint64_t deal = ChooseDeal();
+    engine.Rng().Seed(deal);
+
+    std::string error;
+    game->page = WebPage::Open(engine, WebPageOptions{}, error);
+    if (!game->page) {
+        page_shell::Failed(error);
+        return 0;
+    }
+    GameContentOptions content;
+    content.seed = deal;
+    const bool started = Engine::Guard("game start", [&] {
+        InstallGameContent(engine, content);
+        StartGame(engine);
+    });
+    if (!started) {
+        page_shell::Failed("the game could not start (the browser's console says why)");
+        return 0;
+    }
+    game->page->onScreenResized = [](Engine& e) { OnScreenResized(e); };
+    game->page->onFirstFrame = [] { page_shell::Drawn(); };
+    game->page->Start();
+    page_shell::Started(static_cast<unsigned long>(deal));
+    return 0;
+}
