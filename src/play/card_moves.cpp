@@ -86,6 +86,11 @@ void CardBehaviour::CarryCardsLyingOnIt() {
 
 bool CardBehaviour::CanPickUp() const {
     if (!IsUnlocked() || !IsPlaying()) return false;
+    // A foundation card under another is covered: only the top one may come back down.
+    if (const ResultCardsManager* foundations = ResultCardsManager::Instance()) {
+        const Enums::ResultManager holder = foundations->ReturnEnumHolder(const_cast<CardBehaviour*>(this));
+        if (holder != Enums::ResultManager::None && foundations->GetLastCard(holder) != this) return false;
+    }
     if (IsCardUseForPlaying()) return true;
     const HidenCardsManager* stock = HidenCardsManager::Instance();
     return stock && stock->IsThatLastCardsShowing(const_cast<CardBehaviour*>(this));

@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PickUpTest,
                                            PickUpCase{"FaceUpCardUnderARun", "9H", kPlaying, true},
                                            PickUpCase{"FaceDownTableauCard", "4C", kPlaying, false},
                                            PickUpCase{"FoundationTopCard", "2D", kPlaying, true},
+                                           // covered by the 2D: picking it up would leave the 2D alone
+                                           PickUpCase{"FoundationCardUnderAnother", "AD", kPlaying, false},
                                            PickUpCase{"TopOfTheWaste", "3H", kPlaying, true},
                                            PickUpCase{"SecondWasteCard", "7D", kPlaying, false},
                                            PickUpCase{"StockTopCard", "6S", kPlaying, false},
