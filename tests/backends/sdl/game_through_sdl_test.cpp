@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "sdl_mouse_event.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -134,20 +136,7 @@ protected:
         Frame();
     }
     void Mouse(Uint32 type, const Vec3& at) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = static_cast<int>(std::lround(at.x));
-            e.motion.y = static_cast<int>(std::lround(at.y));
-            e.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<int>(std::lround(at.x));
-            e.button.y = static_cast<int>(std::lround(at.y));
-        }
-        Push(e);
+        Push(MouseEventAt(type, at));
         Frame();
     }
     // A finger of a touch screen, at window pixels (SDL reports fractions of the window).

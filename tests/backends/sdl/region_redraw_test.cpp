@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "sdl_mouse_event.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -179,14 +181,7 @@ protected:
         const Vec3 at = camera.WorldToScreen(node->Position());
         lastAction = "click " + name;
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<int>(std::lround(at.x));
-            e.button.y = static_cast<int>(std::lround(at.y));
-            Push(e);
+            Push(MouseEventAt(type, at));
             Frame();
         }
     }
