@@ -189,7 +189,8 @@ PixelRect ExactRegion(const DrawList& list, const std::vector<DrawVertex>& verti
 }
 
 void BuildExactGeometry(const DrawList& list, const std::vector<DrawVertex>& vertices,
-                        const TextureRegistry& textures, const PixelRect* region, ExactGeometry& out) {
+                        const TextureRegistry& textures, const PixelRect* region, ExactGeometry& out,
+                        IndexPart part) {
     out.vertices.assign(vertices.begin(), vertices.end());
     out.indices.clear();
     out.ranges.clear();
@@ -206,12 +207,14 @@ void BuildExactGeometry(const DrawList& list, const std::vector<DrawVertex>& ver
         while (cmd.kind == DrawCommand::Kind::Triangles && at + 3 <= end) {
             Quad q;
             if (!valid || !texture || at + 6 > end || !ReadQuad(list, vertices, at, q)) {
-                out.indices.insert(out.indices.end(), list.indices.begin() + at, list.indices.begin() + at + 3);
+                if (part.Takes(at + 3))
+                    out.indices.insert(out.indices.end(), list.indices.begin() + at, list.indices.begin() + at + 3);
                 at += 3;
                 continue;
             }
             const size_t quadAt = at;
             at += 6;
+            if (!part.Takes(at)) continue;
             if (q.x1 <= rx0 || q.x0 >= rx1 || q.y1 <= ry0 || q.y0 >= ry1) continue;  // not in the region
             const float tw = static_cast<float>(texture->image.width), th = static_cast<float>(texture->image.height);
             if (!q.mirrored) {

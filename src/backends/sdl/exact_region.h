@@ -43,8 +43,18 @@ struct ExactGeometry {
 PixelRect ExactRegion(const DrawList& list, const std::vector<DrawVertex>& vertices, const TextureRegistry& textures,
                       PixelRect region, int screenWidth, int screenHeight);
 
+// Which of the list's quads and triangles to take, by where their indices end: all, those
+// that end by `split` (the part of a frame that stays as it was), or the others.
+struct IndexPart {
+    enum class Kind { All, Before, From };
+    Kind kind = Kind::All;
+    uint32_t split = 0;
+    bool Takes(size_t end) const { return kind == Kind::All || (kind == Kind::Before) == (end <= split); }
+};
+
 // The geometry to draw: quads split into tiles where needed and, with a region (one that
 // ExactRegion gave), cut to it; quads wholly outside the region are left out. Reuses the
 // memory of `out`.
 void BuildExactGeometry(const DrawList& list, const std::vector<DrawVertex>& vertices,
-                        const TextureRegistry& textures, const PixelRect* region, ExactGeometry& out);
+                        const TextureRegistry& textures, const PixelRect* region, ExactGeometry& out,
+                        IndexPart part = {});

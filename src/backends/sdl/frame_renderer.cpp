@@ -17,6 +17,11 @@ namespace {
 // r, g, b, a, the layout of SDL_Color, so the list's vertices can be handed over as they are.
 constexpr bool kColorBytesMatch = SDL_BYTEORDER == SDL_LIL_ENDIAN;
 
+// The base is made once the same start stays put in frames this close together, and let go
+// once it has not served for this long (a hint dismissed).
+constexpr uint64_t kInARowMs = 100;
+constexpr uint64_t kKeepStartMs = 2000;
+
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 bool HasBlur(const DrawList& list) {
@@ -44,10 +49,17 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer)
 }
 
 SdlFrameRenderer::~SdlFrameRenderer() {
+    DropKeptStart();
     if (frameTarget_) SDL_DestroyTexture(frameTarget_);
 }
 
+void SdlFrameRenderer::DropKeptStart() {
+    if (base_.texture) SDL_DestroyTexture(base_.texture);
+    base_ = KeptStart{};
+}
+
 void SdlFrameRenderer::ResetDeviceObjects() {
+    DropKeptStart();
     textures_.Clear();
     blur_.Clear();
     if (frameTarget_) SDL_DestroyTexture(frameTarget_);
@@ -142,6 +154,11 @@ bool SdlFrameRenderer::DrawCommands(const DrawList& list, const TextureRegistry&
 bool SdlFrameRenderer::Draw(const DrawList& list, const TextureRegistry& textures) {
     lastGeometryCalls_ = 0;
     lastWasRegion_ = false;
+    lastUsedBase_ = false;
+    lastUnchanged_ = 0;
+    // A whole frame follows a change of textures or size: the base shows the old ones.
+    base_.split = 0;
+    if (base_.texture && SDL_GetTicks64() - base_.usedAtMs > kKeepStartMs) DropKeptStart();
     int width = 0, height = 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     OutputSize(width, height);
@@ -163,7 +180,82 @@ bool SdlFrameRenderer::Draw(const DrawList& list, const TextureRegistry& texture
     return ok;
 }
 
-bool SdlFrameRenderer::DrawRegion(const DrawList& list, const TextureRegistry& textures, const PixelRect& region) {
+bool SdlFrameRenderer::UseKeptStart(const DrawList& list, uint32_t unchangedIndices, int width, int height) {
+    const uint64_t now = SDL_GetTicks64();
+    // Frames in a row with the same start: something glides or fades over a still table.
+    const bool again = unchangedIndices > 0 && unchangedIndices == lastUnchanged_ && now - lastRegionMs_ <= kInARowMs;
+    lastUnchanged_ = unchangedIndices;
+    lastRegionMs_ = now;
+    const bool current = base_.texture && base_.split > 0 && base_.split <= unchangedIndices &&
+                         FrameChange::CommonStart(base_.list, list) >= base_.split;
+    if (!current && !again) {
+        if (base_.texture && now - base_.usedAtMs > kKeepStartMs) DropKeptStart();
+        return false;
+    }
+    if (!current) {
+        if (base_.texture) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(base_.texture, nullptr, nullptr, &w, &h);
+            if (w != width || h != height) DropKeptStart();
+        }
+        if (!base_.texture) {
+            base_.texture = SDL_CreateTexture(renderer_, targetFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
+            if (!base_.texture) return false;
+            SDL_SetTextureBlendMode(base_.texture, SDL_BLENDMODE_NONE);
+        }
+        base_.list.clearColor = list.clearColor;
+        base_.list.vertices = list.vertices;
+        base_.list.indices = list.indices;
+        base_.list.commands = list.commands;
+        base_.split = unchangedIndices;
+        base_.tilesX = (width + ExactGeometry::kTile - 1) / ExactGeometry::kTile;
+        base_.tilesY = (height + ExactGeometry::kTile - 1) / ExactGeometry::kTile;
+        base_.tiles.assign(static_cast<size_t>(base_.tilesX) * base_.tilesY, false);
+    }
+    base_.usedAtMs = now;
+    return true;
+}
+
+bool SdlFrameRenderer::FillKeptStart(const DrawList& list, const std::vector<DrawVertex>& vertices,
+                                     const TextureRegistry& textures, const PixelRect& exact, int width,
+                                     int height) {
+    constexpr int kTile = ExactGeometry::kTile;
+    const int tx0 = exact.x / kTile, ty0 = exact.y / kTile;
+    const int tx1 = std::min(base_.tilesX, (exact.x + exact.width + kTile - 1) / kTile);
+    const int ty1 = std::min(base_.tilesY, (exact.y + exact.height + kTile - 1) / kTile);
+    int mx0 = tx1, my0 = ty1, mx1 = tx0, my1 = ty0;  // the tiles still to draw
+    for (int ty = ty0; ty < ty1; ++ty)
+        for (int tx = tx0; tx < tx1; ++tx)
+            if (!base_.tiles[static_cast<size_t>(ty) * base_.tilesX + tx]) {
+                mx0 = std::min(mx0, tx), mx1 = std::max(mx1, tx + 1);
+                my0 = std::min(my0, ty), my1 = std::max(my1, ty + 1);
+            }
+    if (mx0 >= mx1 || my0 >= my1) return true;
+    const PixelRect missing{mx0 * kTile, my0 * kTile, std::min(width, mx1 * kTile) - mx0 * kTile,
+                            std::min(height, my1 * kTile) - my0 * kTile};
+    const PixelRect fill = ExactRegion(list, vertices, textures, missing, width, height);
+    BuildExactGeometry(list, vertices, textures, &fill, geometry_, {IndexPart::Kind::Before, base_.split});
+    SDL_SetRenderTarget(renderer_, base_.texture);
+    const SDL_Rect clip{fill.x, fill.y, fill.width, fill.height};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const Color& c = list.clearColor;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    SDL_RenderFillRect(renderer_, &clip);
+    const bool ok = DrawCommands(list, textures, width, height, true);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Only tiles wholly inside what was drawn are current (the fill is at least `missing`).
+    for (int ty = (fill.y + kTile - 1) / kTile; ty < base_.tilesY && ty * kTile + kTile <= fill.y + fill.height; ++ty)
+        for (int tx = (fill.x + kTile - 1) / kTile; tx < base_.tilesX && tx * kTile + kTile <= fill.x + fill.width; ++tx)
+            base_.tiles[static_cast<size_t>(ty) * base_.tilesX + tx] = ok;
+    // The screen's last row and column of tiles may be cut short.
+    for (int ty = my0; ty < my1; ++ty)
+        for (int tx = mx0; tx < mx1; ++tx) base_.tiles[static_cast<size_t>(ty) * base_.tilesX + tx] = ok;
+    return ok;
+}
+
+bool SdlFrameRenderer::DrawRegion(const DrawList& list, const TextureRegistry& textures, const PixelRect& region,
+                                  uint32_t unchangedIndices) {
     int width = 0, height = 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     OutputSize(width, height);
@@ -172,20 +264,31 @@ bool SdlFrameRenderer::DrawRegion(const DrawList& list, const TextureRegistry& t
     const std::vector<DrawVertex>& vertices =
         clipper_.Clip(list, static_cast<float>(width), static_cast<float>(height), keepFrames_);
     const PixelRect exact = ExactRegion(list, vertices, textures, region, width, height);
-    BuildExactGeometry(list, vertices, textures, &exact, geometry_);
     lastRegion_ = exact;
     lastGeometryCalls_ = 0;
     lastWasRegion_ = true;
+    lastUsedBase_ = false;
     if (exact.Empty()) return true;
+    bool ok = true;
+    const bool layered = UseKeptStart(list, unchangedIndices, width, height);
+    if (layered) ok = FillKeptStart(list, vertices, textures, exact, width, height);
+    BuildExactGeometry(list, vertices, textures, &exact, geometry_,
+                       layered ? IndexPart{IndexPart::Kind::From, base_.split} : IndexPart{});
     SDL_SetRenderTarget(renderer_, frameTarget_);
     const SDL_Rect clip{exact.x, exact.y, exact.width, exact.height};
     SDL_RenderSetClipRect(renderer_, &clip);
-    // RenderClear would ignore the clip: fill the region instead.
-    const Color& c = list.clearColor;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-    SDL_RenderFillRect(renderer_, &clip);
-    const bool ok = DrawCommands(list, textures, width, height, true);
+    if (layered) {
+        // A plain copy: the same pixel format, no blending.
+        ok = SDL_RenderCopy(renderer_, base_.texture, &clip, &clip) == 0 && ok;
+        lastUsedBase_ = true;
+    } else {
+        // RenderClear would ignore the clip: fill the region instead.
+        const Color& c = list.clearColor;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+        SDL_RenderFillRect(renderer_, &clip);
+    }
+    ok = DrawCommands(list, textures, width, height, true) && ok;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
     // The output still shows the rest of the last frame.

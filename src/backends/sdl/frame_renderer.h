@@ -6,7 +6,11 @@
 // is drawn so far, and then copied to the output. The software renderer draws every frame
 // so and keeps it: a frame that changed in one region (a clock's digits) is drawn again
 // only there, since on the processor a whole frame is costly (a graphics card draws a
-// whole frame for next to nothing, and its output is not kept between frames). Textures
+// whole frame for next to nothing, and its output is not kept between frames). Where the
+// same start of the list stays put frame after frame while what is drawn after it moves
+// (a hint's ghost card gliding over the piles), that start is kept as a picture of its own,
+// filled in tiles where the changes reach: a frame then copies the region from it and draws
+// only the rest of the list there. Textures
 // are uploaded through the cache when their version changes. Without render targets,
 // frames go straight to the output whole, and a blur is left out.
 
@@ -36,7 +40,9 @@ public:
     bool Draw(const DrawList& list, const TextureRegistry& textures);
     // The same, where only the region differs from the frame drawn last; drawn whole when
     // the kept frame cannot be used.
-    bool DrawRegion(const DrawList& list, const TextureRegistry& textures, const PixelRect& region);
+    // `unchangedIndices`: the list's first indices draw what they drew in the last frame.
+    bool DrawRegion(const DrawList& list, const TextureRegistry& textures, const PixelRect& region,
+                    uint32_t unchangedIndices = 0);
     // The renderer lost its textures (device reset): make everything again.
     void ResetDeviceObjects();
 
@@ -50,12 +56,30 @@ public:
     int LastGeometryCalls() const { return lastGeometryCalls_; }
     // Whether the last frame was drawn only within a region.
     bool LastWasRegion() const { return lastWasRegion_; }
+    // Whether it copied the unchanging start of the list from the kept picture of it.
+    bool LastUsedKeptStart() const { return lastUsedBase_; }
     // The pixels the last region redraw drew (the region asked for, widened so that the
     // frame comes out as a whole redraw would draw it).
     const PixelRect& LastRegion() const { return lastRegion_; }
 
 private:
+    // The picture of the unchanging start of the list (the base), kept between frames.
+    struct KeptStart {
+        SDL_Texture* texture = nullptr;
+        DrawList list;       // the list whose first `split` indices it shows
+        uint32_t split = 0;  // 0: shows nothing yet
+        int tilesX = 0, tilesY = 0;
+        std::vector<bool> tiles;  // drawn and current, one per kTile square
+        uint64_t usedAtMs = 0;
+    };
     bool EnsureFrameTarget(int width, int height);
+    // Whether this region frame draws from the base, making it anew when the same start
+    // stayed put since the last frame.
+    bool UseKeptStart(const DrawList& list, uint32_t unchangedIndices, int width, int height);
+    // Draws the base's start of the list into its tiles under `exact` that are not current.
+    bool FillKeptStart(const DrawList& list, const std::vector<DrawVertex>& vertices,
+                       const TextureRegistry& textures, const PixelRect& exact, int width, int height);
+    void DropKeptStart();
     // The list's geometry as it is drawn (see ExactGeometry), for the whole output or a region.
     void PrepareGeometry(const DrawList& list, const TextureRegistry& textures, int width, int height,
                          const PixelRect* region);
@@ -77,5 +101,9 @@ private:
     bool lastWasRegion_ = false;
     PixelRect lastRegion_;
     ExactGeometry geometry_;  // of the frame being drawn
+    KeptStart base_;
+    bool lastUsedBase_ = false;
+    uint32_t lastUnchanged_ = 0;  // of the last region frame
+    uint64_t lastRegionMs_ = 0;
     std::vector<SDL_Color> colors_;  // only where the vertex colour bytes differ from SDL_Color
 };

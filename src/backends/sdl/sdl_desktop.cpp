@@ -155,7 +155,7 @@ bool SdlDesktop::DrawFrame() {
     const bool texturesCurrent = renderer_->Textures().IsCurrentFor(list_, engine_.Textures());
     if (!forceDraw_ && texturesCurrent && diff.kind == FrameDifference::Kind::None) return false;
     if (!forceDraw_ && texturesCurrent && diff.kind == FrameDifference::Kind::Region)
-        renderer_->DrawRegion(list_, engine_.Textures(), diff.region);
+        renderer_->DrawRegion(list_, engine_.Textures(), diff.region, diff.unchangedIndices);
     else
         renderer_->Draw(list_, engine_.Textures());
     // Pictures arrive in bulk (start-up, a redraw after a resize): once the renderer holds

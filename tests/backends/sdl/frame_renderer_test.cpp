@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/common/frame_change.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/rasterizer.h"
 #include "platform/render/texture.h"
@@ -236,6 +237,78 @@ TEST_F(FrameRendererTest, ARegionRedrawWithNoKeptFrameOrABlurDrawsTheWhole) {
     list.AddBlur(1.0f);
     ASSERT_TRUE(renderer.DrawRegion(list, textures, PixelRect{0, 0, 5, 5}));
     EXPECT_FALSE(renderer.LastWasRegion());
+}
+
+// A card over a table stretched twice its size (as the game draws its felt), and a faded
+// ghost card gliding over both.
+DrawList GhostOverTable(uint32_t table, uint32_t card, float ghostX, Color cardColor, bool ghost = true) {
+    DrawList l;
+    l.clearColor = Color(0, 0.3f, 0, 1);
+    AddRect(l, table, 0, 0, kWidth, kHeight);  // stretched from 2x2 texels
+    AddRect(l, card, 10, 8, 30, 36, cardColor);
+    if (ghost) AddRect(l, card, ghostX, 12, ghostX + 20, 40, Color(1, 1, 1, 0.6f));
+    return l;
+}
+
+TEST_F(FrameRendererTest, AGhostOverAStillTableDrawsLikeAWholeFrameFromTheKeptStart) {
+    Image tableImage(kWidth / 2, kHeight / 2);
+    for (int y = 0; y < tableImage.height; ++y)
+        for (int x = 0; x < tableImage.width; ++x) tableImage.Set(x, y, Color((x * 7 % 5) / 5.0f, 0.5f, (y * 3 % 4) / 4.0f, 1));
+    // Sampled texel by texel, as the game's pictures come out in a window (the region's cuts
+    // assume it; this test's target is not a window).
+    const uint32_t table = textures.Create(std::move(tableImage), false);
+    Image cardImage(20, 28);  // drawn at its own size
+    for (int y = 0; y < cardImage.height; ++y)
+        for (int x = 0; x < cardImage.width; ++x)
+            cardImage.Set(x, y, Color(0.9f, 0.8f, 0.04f * x, (x + y) % 3 ? 1.0f : 0.4f));
+    const uint32_t card = textures.Create(std::move(cardImage), false);
+    SoftwareTarget wholeTarget{kWidth, kHeight};
+    SdlFrameRenderer whole{wholeTarget.Renderer()};
+    FrameChange change;
+
+    struct Step {
+        const char* what;
+        DrawList list;
+        bool fromKeptStart;
+    };
+    const Color yellow(1, 1, 0, 1), blue(0.2f, 0.4f, 1, 1);
+    const Step steps[] = {
+        {"the first frame", GhostOverTable(table, card, 2, yellow), false},
+        {"the ghost moves", GhostOverTable(table, card, 5, yellow), false},
+        {"and again: the start is kept", GhostOverTable(table, card, 8, yellow), true},
+        {"further, into tiles not drawn yet", GhostOverTable(table, card, 40, yellow), true},
+        {"back", GhostOverTable(table, card, 11, yellow), true},
+        {"the card under it changes too", GhostOverTable(table, card, 14, blue), false},
+        {"the ghost moves over the new card", GhostOverTable(table, card, 17, blue), false},
+        {"again", GhostOverTable(table, card, 20, blue), true},
+        {"the ghost hidden", GhostOverTable(table, card, 20, blue, false), true},
+        {"shown again", GhostOverTable(table, card, 3, blue), true},
+    };
+    for (const Step& step : steps) {
+        const FrameDifference diff = change.Update(step.list, kWidth, kHeight);
+        if (diff.kind == FrameDifference::Kind::Whole) {
+            ASSERT_TRUE(renderer.Draw(step.list, textures)) << step.what;
+        } else {
+            ASSERT_EQ(diff.kind, FrameDifference::Kind::Region) << step.what;
+            ASSERT_TRUE(renderer.DrawRegion(step.list, textures, diff.region, diff.unchangedIndices)) << step.what;
+            EXPECT_TRUE(renderer.LastWasRegion()) << step.what;
+        }
+        EXPECT_EQ(renderer.LastUsedKeptStart(), step.fromKeptStart) << step.what;
+        ASSERT_TRUE(whole.Draw(step.list, textures));
+        int differing = 0;
+        std::string where;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (Difference(target.ReadPixel(x, y), wholeTarget.ReadPixel(x, y)) > 0 && differing++ == 0)
+                    where = std::to_string(x) + "," + std::to_string(y) + " got " +
+                            std::to_string(target.ReadPixel(x, y).r) + "," + std::to_string(target.ReadPixel(x, y).g) +
+                            "," + std::to_string(target.ReadPixel(x, y).b) + " want " +
+                            std::to_string(wholeTarget.ReadPixel(x, y).r) + "," +
+                            std::to_string(wholeTarget.ReadPixel(x, y).g) + "," +
+                            std::to_string(wholeTarget.ReadPixel(x, y).b);
+        EXPECT_EQ(differing, 0) << step.what << ", the first at " << where << " (region " << diff.region.x << ","
+                                << diff.region.y << " " << diff.region.width << "x" << diff.region.height << ")";
+    }
 }
 
 TEST(FrameRendererBlur, SoftensWhatIsDrawnBeforeItAboutAsMuchAsTheRasterizer) {

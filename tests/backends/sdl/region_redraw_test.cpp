@@ -51,6 +51,7 @@ std::vector<uint8_t> ReadPixels(SDL_Renderer* renderer, int width, int height) {
 struct Seen {
     int frames = 0;
     int regionFrames = 0;
+    int keptStart = 0;  // region frames drawn over the kept picture of the list's still start
     int menu = 0, dialog = 0, banner = 0, ghost = 0, flight = 0;
 };
 
@@ -105,6 +106,7 @@ protected:
         Note();
         if (!region) return;  // a whole frame is its own reference
         ++seen.regionFrames;
+        seen.keptStart += desktop->Renderer().LastUsedKeptStart();
         const PixelRect& drawn = desktop->Renderer().LastRegion();
         const DrawList& list = desktop->LastDrawList();
         ASSERT_TRUE(reference->Draw(list, engine->Textures()));
@@ -246,6 +248,7 @@ TEST_F(RegionRedrawTest, DialogsBannersTheGhostCardAndFlightsRedrawLikeAWholeFra
     EXPECT_GT(seen.ghost, 0);
     EXPECT_GT(seen.banner, 0);
     EXPECT_GT(seen.flight, 0);
+    EXPECT_GT(seen.keptStart, 30);
 }
 
 TEST_F(RegionRedrawTest, EveryFrameOfASoakRedrawsLikeAWholeFrame) {
@@ -275,6 +278,7 @@ TEST_F(RegionRedrawTest, EveryFrameOfASoakRedrawsLikeAWholeFrame) {
     EXPECT_GT(seen.flight, 0);
     EXPECT_GT(seen.ghost, 0);
     EXPECT_GT(seen.menu, 0);
+    EXPECT_GT(seen.keptStart, 0);
 }
 
 }  // namespace
