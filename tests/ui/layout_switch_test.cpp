@@ -10,7 +10,9 @@
 
 #include "cards/card_behaviour.h"
 #include "core/contains.h"
+#include "platform/input.h"
 #include "platform/preference_store.h"
+#include "platform/scene_component.h"
 #include "platform/scene_node.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
@@ -18,6 +20,7 @@
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
+#include "ui/dialog_options.h"
 #include "ui/mutil_resolution.h"
 
 namespace {
@@ -186,6 +189,44 @@ TEST_F(LayoutTest, HintShownBeforeASwitchIsDismissedByTheRelayout) {
     table->Frames(1);
     EXPECT_FALSE(play()->IsShowHint);
     EXPECT_TRUE(play()->hintCards.empty());
+}
+
+// After the piles are laid out again, a press on a pile reaches its top card: the cards
+// under the new anchors draw, and take the pointer, in the piles' order.
+TEST_F(LayoutTest, APressOnAPileReachesItsTopCardAfterHandChangesAndRotations) {
+    enum Switch { Hand, Rotation };
+    const std::vector<std::vector<Switch>> sequences = {
+        {Hand}, {Rotation}, {Hand, Rotation}, {Rotation, Hand}, {Hand, Rotation, Hand, Rotation}};
+    for (const auto& sequence : sequences) {
+        std::string label;
+        for (Switch s : sequence) {
+            label += s == Hand ? "hand " : "rotation ";
+            if (s == Hand) {
+                DialogOptions::OnHandleChanged(!Contains::IsRightHanded());
+            } else {
+                engine.SetScreenSize(engine.ScreenHeight(), engine.ScreenWidth());
+            }
+            table->Frames(2);  // the switch is seen, then the re-layout
+        }
+        ASSERT_FALSE(play()->IsInvoking("ResortCards")) << label;
+        const struct {
+            const char* top;
+            const char* under;
+        } piles[] = {{"2H", "AH"}, {"TH", "5C"}, {"9C", nullptr}};
+        for (const auto& pile : piles) {
+            CardBehaviour* top = table->Card(pile.top);
+            // Its middle: in this test table's portrait layouts the top row overlaps the
+            // upper edge of the first tableau cards.
+            const Vec3 at = table->ToScreen(top->Node()->Position());
+            SceneComponent* reached = engine.Input().ReceiverAt(at);
+            ASSERT_NE(reached, nullptr) << label << pile.top;
+            EXPECT_EQ(reached->Node(), top->Node()) << label << "a press on " << pile.top;
+            if (pile.under) {
+                CardBehaviour* under = table->Card(pile.under);
+                EXPECT_LT(under->Node()->SiblingIndex(), top->Node()->SiblingIndex()) << label << pile.under;
+            }
+        }
+    }
 }
 
 // The orientation watch.

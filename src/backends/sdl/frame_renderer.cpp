@@ -17,9 +17,7 @@ namespace {
 // r, g, b, a, the layout of SDL_Color, so the list's vertices can be handed over as they are.
 constexpr bool kColorBytesMatch = SDL_BYTEORDER == SDL_LIL_ENDIAN;
 
-// The base is made once the same start stays put in frames this close together, and let go
-// once it has not served for this long (a hint dismissed).
-constexpr uint64_t kInARowMs = 100;
+// The base is let go once it has not served for this long (a hint dismissed).
 constexpr uint64_t kKeepStartMs = 2000;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -156,6 +154,7 @@ bool SdlFrameRenderer::Draw(const DrawList& list, const TextureRegistry& texture
     lastWasRegion_ = false;
     lastUsedBase_ = false;
     lastUnchanged_ = 0;
+    lastMoving_ = false;
     // A whole frame follows a change of textures or size: the base shows the old ones.
     base_.split = 0;
     if (base_.texture && SDL_GetTicks64() - base_.usedAtMs > kKeepStartMs) DropKeptStart();
@@ -180,12 +179,14 @@ bool SdlFrameRenderer::Draw(const DrawList& list, const TextureRegistry& texture
     return ok;
 }
 
-bool SdlFrameRenderer::UseKeptStart(const DrawList& list, uint32_t unchangedIndices, int width, int height) {
+bool SdlFrameRenderer::UseKeptStart(const DrawList& list, uint32_t unchangedIndices, bool moving, int width,
+                                    int height) {
     const uint64_t now = SDL_GetTicks64();
-    // Frames in a row with the same start: something glides or fades over a still table.
-    const bool again = unchangedIndices > 0 && unchangedIndices == lastUnchanged_ && now - lastRegionMs_ <= kInARowMs;
+    // Moving frames in a row with the same start: something glides or fades over a still
+    // table (a clock's digits once a second are no reason to keep a picture).
+    const bool again = moving && lastMoving_ && unchangedIndices > 0 && unchangedIndices == lastUnchanged_;
     lastUnchanged_ = unchangedIndices;
-    lastRegionMs_ = now;
+    lastMoving_ = moving;
     const bool current = base_.texture && base_.split > 0 && base_.split <= unchangedIndices &&
                          FrameChange::CommonStart(base_.list, list) >= base_.split;
     if (!current && !again) {
@@ -255,7 +256,7 @@ bool SdlFrameRenderer::FillKeptStart(const DrawList& list, const std::vector<Dra
 }
 
 bool SdlFrameRenderer::DrawRegion(const DrawList& list, const TextureRegistry& textures, const PixelRect& region,
-                                  uint32_t unchangedIndices) {
+                                  uint32_t unchangedIndices, bool moving) {
     int width = 0, height = 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     OutputSize(width, height);
@@ -270,7 +271,7 @@ bool SdlFrameRenderer::DrawRegion(const DrawList& list, const TextureRegistry& t
     lastUsedBase_ = false;
     if (exact.Empty()) return true;
     bool ok = true;
-    const bool layered = UseKeptStart(list, unchangedIndices, width, height);
+    const bool layered = UseKeptStart(list, unchangedIndices, moving, width, height);
     if (layered) ok = FillKeptStart(list, vertices, textures, exact, width, height);
     BuildExactGeometry(list, vertices, textures, &exact, geometry_,
                        layered ? IndexPart{IndexPart::Kind::From, base_.split} : IndexPart{});

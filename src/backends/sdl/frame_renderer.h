@@ -40,9 +40,10 @@ public:
     bool Draw(const DrawList& list, const TextureRegistry& textures);
     // The same, where only the region differs from the frame drawn last; drawn whole when
     // the kept frame cannot be used.
-    // `unchangedIndices`: the list's first indices draw what they drew in the last frame.
+    // `unchangedIndices`: the list's first indices draw what they drew in the last frame;
+    // `moving`: the next frame follows at once (something is in motion).
     bool DrawRegion(const DrawList& list, const TextureRegistry& textures, const PixelRect& region,
-                    uint32_t unchangedIndices = 0);
+                    uint32_t unchangedIndices = 0, bool moving = false);
     // The renderer lost its textures (device reset): make everything again.
     void ResetDeviceObjects();
 
@@ -75,7 +76,7 @@ private:
     bool EnsureFrameTarget(int width, int height);
     // Whether this region frame draws from the base, making it anew when the same start
     // stayed put since the last frame.
-    bool UseKeptStart(const DrawList& list, uint32_t unchangedIndices, int width, int height);
+    bool UseKeptStart(const DrawList& list, uint32_t unchangedIndices, bool moving, int width, int height);
     // Draws the base's start of the list into its tiles under `exact` that are not current.
     bool FillKeptStart(const DrawList& list, const std::vector<DrawVertex>& vertices,
                        const TextureRegistry& textures, const PixelRect& exact, int width, int height);
@@ -104,6 +105,6 @@ private:
     KeptStart base_;
     bool lastUsedBase_ = false;
     uint32_t lastUnchanged_ = 0;  // of the last region frame
-    uint64_t lastRegionMs_ = 0;
+    bool lastMoving_ = false;
     std::vector<SDL_Color> colors_;  // only where the vertex colour bytes differ from SDL_Color
 };

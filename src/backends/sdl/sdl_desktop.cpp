@@ -11,6 +11,7 @@
 #include "platform/memory_release.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/tween.h"
 
 namespace {
 // The event that only wakes the loop.
@@ -155,7 +156,8 @@ bool SdlDesktop::DrawFrame() {
     const bool texturesCurrent = renderer_->Textures().IsCurrentFor(list_, engine_.Textures());
     if (!forceDraw_ && texturesCurrent && diff.kind == FrameDifference::Kind::None) return false;
     if (!forceDraw_ && texturesCurrent && diff.kind == FrameDifference::Kind::Region)
-        renderer_->DrawRegion(list_, engine_.Textures(), diff.region, diff.unchangedIndices);
+        renderer_->DrawRegion(list_, engine_.Textures(), diff.region, diff.unchangedIndices,
+                              engine_.Tweens().ActiveCount() > 0);
     else
         renderer_->Draw(list_, engine_.Textures());
     // Pictures arrive in bulk (start-up, a redraw after a resize): once the renderer holds

@@ -290,7 +290,7 @@ TEST_F(FrameRendererTest, AGhostOverAStillTableDrawsLikeAWholeFrameFromTheKeptSt
             ASSERT_TRUE(renderer.Draw(step.list, textures)) << step.what;
         } else {
             ASSERT_EQ(diff.kind, FrameDifference::Kind::Region) << step.what;
-            ASSERT_TRUE(renderer.DrawRegion(step.list, textures, diff.region, diff.unchangedIndices)) << step.what;
+            ASSERT_TRUE(renderer.DrawRegion(step.list, textures, diff.region, diff.unchangedIndices, true)) << step.what;
             EXPECT_TRUE(renderer.LastWasRegion()) << step.what;
         }
         EXPECT_EQ(renderer.LastUsedKeptStart(), step.fromKeptStart) << step.what;

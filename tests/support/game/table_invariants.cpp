@@ -162,6 +162,26 @@ std::vector<std::string> CheckTableInvariants(const InvariantOptions& options) {
         }
         for (const CardBehaviour* c : stock->cardsUsingLock) anchorOk(c, stock->TransformCardsHidden.Get(), "the stock");
         for (const CardBehaviour* c : stock->cardUsingUnlock) anchorOk(c, stock->TransformCardsShower.Get(), "the waste");
+
+        // A pile draws, and so takes the pointer, in its own order: of two resting cards
+        // under the same anchor the later one lies above.
+        auto drawOrderOk = [&](const std::vector<CardBehaviour*>& pile, const std::string& where) {
+            for (size_t i = 0; i + 1 < pile.size(); ++i)
+                for (size_t j = i + 1; j < pile.size(); ++j) {
+                    const CardBehaviour* lower = pile[i];
+                    const CardBehaviour* upper = pile[j];
+                    if (!lower || !upper || !Resting(lower) || !Resting(upper)) continue;
+                    if (lower->Node()->Parent() != upper->Node()->Parent()) continue;
+                    if (lower->Node()->SiblingIndex() > upper->Node()->SiblingIndex())
+                        problems.push_back(Name(lower) + " draws above " + Name(upper) + " in " + where);
+                }
+        };
+        for (int k = 0; k < 7; ++k)
+            drawOrderOk(*tableau->Pile(static_cast<Enums::CardPlayingEnums>(k)), "tableau " + std::to_string(k + 1));
+        for (int k = 0; k < 4; ++k)
+            drawOrderOk(*foundations->Pile(static_cast<Enums::ResultManager>(k)), "foundation " + std::to_string(k + 1));
+        drawOrderOk(stock->cardsUsingLock, "the stock");
+        drawOrderOk(stock->cardUsingUnlock, "the waste");
     }
     return problems;
 }
