@@ -163,7 +163,10 @@ bool SdlFrameRenderer::Draw(const DrawList& list, const TextureRegistry& texture
     OutputSize(width, height);
     if (width <= 0 || height <= 0) return false;
 
-    const bool offscreen = (keepFrames_ || HasBlur(list)) && EnsureFrameTarget(width, height);
+    const bool blurred = HasBlur(list);
+    // The blur's pictures are a third of a frame: kept only while a blur is shown.
+    if (!blurred) blur_.Clear();
+    const bool offscreen = (keepFrames_ || blurred) && EnsureFrameTarget(width, height);
     if (offscreen) SDL_SetRenderTarget(renderer_, frameTarget_);
     const Color& c = list.clearColor;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -187,6 +190,11 @@ bool SdlFrameRenderer::UseKeptStart(const DrawList& list, uint32_t unchangedIndi
     const bool again = moving && lastMoving_ && unchangedIndices > 0 && unchangedIndices == lastUnchanged_;
     lastUnchanged_ = unchangedIndices;
     lastMoving_ = moving;
+    // At rest the picture only costs memory.
+    if (!moving) {
+        if (base_.texture && now - base_.usedAtMs > kKeepStartMs) DropKeptStart();
+        return false;
+    }
     const bool current = base_.texture && base_.split > 0 && base_.split <= unchangedIndices &&
                          FrameChange::CommonStart(base_.list, list) >= base_.split;
     if (!current && !again) {

@@ -40,6 +40,7 @@ SdlDesktop::SdlDesktop(Engine& engine, std::unique_ptr<DesktopWindow> window)
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver ? driver : "";
     nativeWaitDriver_ = name == "x11" || name == "wayland" || name == "windows" || name == "cocoa";
+    if (name == "offscreen" || name == "dummy") pushedWait_ = std::make_unique<PushedEventWait>();
     counterStart_ = SDL_GetPerformanceCounter();
     counterPeriod_ = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     sizes_ = window_->Sizes();
@@ -196,6 +197,11 @@ void SdlDesktop::WaitForEvent(double seconds) {
             SDL_WaitEvent(nullptr);
         else
             SDL_WaitEventTimeout(nullptr, static_cast<int>(std::fmin(std::ceil(seconds * 1000.0), kDayMs)));
+        return;
+    }
+    if (pushedWait_) {
+        SDL_PumpEvents();
+        pushedWait_->Wait(seconds);
         return;
     }
     // SDL's own wait would poll every millisecond here; slices cost far less and still

@@ -14,6 +14,7 @@
 #include "backends/common/frame_change.h"
 #include "backends/sdl/frame_renderer.h"
 #include "backends/sdl/pointer_events.h"
+#include "backends/sdl/pushed_event_wait.h"
 #include "platform/render/draw_list.h"
 
 class Engine;
@@ -70,6 +71,8 @@ private:
     DrawList list_;
     WindowSizes sizes_;
     bool nativeWaitDriver_ = false;
+    // A driver without devices (offscreen, dummy): the wait sleeps until an event is pushed.
+    std::unique_ptr<PushedEventWait> pushedWait_;
     bool forceDraw_ = true;
     bool keepTexturePixels_ = false;
     bool quit_ = false;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cards/card_data_properties.h"
@@ -26,6 +27,8 @@ struct ArtBatch {
     art::Atlas atlas;
     std::vector<art::NamedImage> singles;        // the backgrounds, a texture each
     std::map<std::string, PiecePicture> slices;  // the stretching pieces' ends (no pixels)
+    // Pictures of the theme not drawn whole: each shows the named picture of the other.
+    std::vector<std::pair<std::string, std::string>> standIns;
 };
 
 struct ArtStore {

@@ -25,6 +25,7 @@
 #include "content/assets/art_store.h"
 #include "content/assets/game_assets.h"
 #include "content/assets/ui_pieces.h"
+#include "content/components/theme_look.h"
 #include "content/scenes/camera_fit.h"
 #include "content/scenes/screen_metrics.h"
 #include "content/scenes/table_geometry.h"
@@ -42,6 +43,7 @@ std::string ThemeName(int theme) { return theme == 1 ? "candy" : "default"; }
 std::string FaceSpriteName(int theme, int suit, int rank) {
     return "face/" + ThemeName(theme) + "/" + std::to_string(suit) + "/" + std::to_string(rank);
 }
+std::string ThemeTileFaceSpriteName(int theme) { return FaceSpriteName(theme, 2, 13); }
 std::string BackSpriteName(int theme) { return "back/" + ThemeName(theme); }
 std::string IconSpriteName(const char* iconName, int theme) {
     return std::string("icon/") + iconName + "/" + ThemeName(theme);
@@ -103,26 +105,51 @@ ArtBatch DrawBatch(const ArtSizes& s, bool loadingOnly) {
 
         const art::CardTheme look = art::MakeTheme(theme, s.faces);
         const int w = s.cardWidthPx, h = s.cardHeightPx;
+        const bool whole = theme == s.theme;
+        const int other = 1 - theme;
+        // Drawn, or else shown by the theme in use's picture of the same name.
+        auto picture = [&](const std::string& name, const std::string& standIn, auto draw) {
+            if (whole)
+                images.push_back({name, draw()});
+            else
+                batch.standIns.emplace_back(name, standIn);
+        };
         for (int suit = 1; suit <= 4; ++suit)
-            for (int rank = 1; rank <= 13; ++rank)
-                images.push_back({FaceSpriteName(theme, suit, rank), art::DrawCardFace(suit, rank, w, h, look)});
+            for (int rank = 1; rank <= 13; ++rank) {
+                const std::string name = FaceSpriteName(theme, suit, rank);
+                if (name == ThemeTileFaceSpriteName(theme))
+                    images.push_back({name, art::DrawCardFace(suit, rank, w, h, look)});
+                else
+                    picture(name, FaceSpriteName(other, suit, rank), [&] { return art::DrawCardFace(suit, rank, w, h, look); });
+            }
         images.push_back({BackSpriteName(theme), art::DrawCardBack(look, w, h)});
-        images.push_back({PlaceSpriteName("foundation", theme), art::DrawFoundationPlace(look, w, h, 0)});
-        images.push_back({PlaceSpriteName("tableau", theme), art::DrawTableauPlace(look, w, h)});
-        images.push_back({PlaceSpriteName("stock", theme), art::DrawStockPlace(look, w, h)});
-        images.push_back({PlaceSpriteName("waste", theme), art::DrawWastePlace(look, w, h)});
-        images.push_back({GlowSpriteName(theme), art::DrawCardGlow(look, w, h, w * 0.12f).image});
+        picture(PlaceSpriteName("foundation", theme), PlaceSpriteName("foundation", other),
+                [&] { return art::DrawFoundationPlace(look, w, h, 0); });
+        picture(PlaceSpriteName("tableau", theme), PlaceSpriteName("tableau", other),
+                [&] { return art::DrawTableauPlace(look, w, h); });
+        picture(PlaceSpriteName("stock", theme), PlaceSpriteName("stock", other),
+                [&] { return art::DrawStockPlace(look, w, h); });
+        picture(PlaceSpriteName("waste", theme), PlaceSpriteName("waste", other),
+                [&] { return art::DrawWastePlace(look, w, h); });
+        picture(GlowSpriteName(theme), GlowSpriteName(other), [&] { return art::DrawCardGlow(look, w, h, w * 0.12f).image; });
         for (bool dashed : {false, true})
-            images.push_back({FocusRingSpriteName(theme, dashed), art::DrawFocusRing(look, w, h, dashed).image});
+            picture(FocusRingSpriteName(theme, dashed), FocusRingSpriteName(other, dashed),
+                    [&] { return art::DrawFocusRing(look, w, h, dashed).image; });
         const float iconScale = std::min(s.pointScale, kMaxIconScale);
         const int iconPx = std::clamp(static_cast<int>(std::lround(kIconPoints * iconScale)), 16, 512);
         for (art::IconKind kind : art::kAllIcons)
             images.push_back({IconSpriteName(art::IconName(kind), theme), art::DrawIcon(kind, look, iconPx)});
 
-        batch.singles.push_back({BackgroundSpriteName(false, theme),
-                                 art::DrawTableBackground(look, s.landscapeWidthPx, s.landscapeHeightPx)});
-        batch.singles.push_back(
-            {BackgroundSpriteName(true, theme), art::DrawTableBackground(look, s.portraitWidthPx, s.portraitHeightPx)});
+        for (bool portrait : {false, true}) {
+            const std::string name = BackgroundSpriteName(portrait, theme);
+            if (!whole) {
+                batch.standIns.emplace_back(name, BackgroundSpriteName(portrait, other));
+                continue;
+            }
+            const int bw = portrait ? s.portraitWidthPx : s.landscapeWidthPx;
+            const int bh = portrait ? s.portraitHeightPx : s.landscapeHeightPx;
+            batch.singles.push_back({name, art::DrawTableBackground(look, bw, bh)});
+        }
     }
     batch.atlas = art::PackAtlas(images);
     return batch;
@@ -208,6 +235,11 @@ void Apply(Engine& engine, ArtBatch& batch, bool consume) {
         }
         SetSprite(t, single.name, id, 0, 0, w, h, w, h);
     }
+    for (const auto& [name, standIn] : batch.standIns) {
+        Sprite& sprite = t.sprites[name];
+        sprite = t.sprites[standIn];
+        sprite.name = name;
+    }
     if (!loadingOnly) {
         t.applied = batch.sizes;
         // The full set holds the loading screen's pieces too: their first pages are spare.
@@ -285,12 +317,13 @@ ArtSizes ArtSizesFor(Engine& engine) {
     s.portraitWidthPx = bgShort;
     s.portraitHeightPx = bgLong;
     s.faces = {Contains::IsFourColourSuits(), Contains::IsLargeIndices()};
+    s.theme = ThemeLook::CurrentTheme();
     return s;
 }
 
 bool NeedsRedraw(const ArtSizes& drawn, const ArtSizes& wanted) {
     if (drawn.cardWidthPx <= 0) return true;
-    if (!(drawn.faces == wanted.faces)) return true;
+    if (!(drawn.faces == wanted.faces) || drawn.theme != wanted.theme) return true;
     if (RatioOff(static_cast<float>(drawn.cardWidthPx), static_cast<float>(wanted.cardWidthPx), kRedrawRatio))
         return true;
     if (RatioOff(drawn.pointScale, wanted.pointScale, kRedrawRatio)) return true;

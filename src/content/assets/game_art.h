@@ -22,7 +22,10 @@ namespace content {
 
 class ArtShelf;
 
-// The sizes one set of pictures is drawn at, and how its faces are printed.
+// The sizes one set of pictures is drawn at, and how its faces are printed. Only the theme
+// in use is drawn whole; of the other one the pieces, the icons, the back and the face its
+// tile in the Themes dialog shows, while its other table pictures show the drawn theme's
+// until a switch has them drawn (in the background).
 struct ArtSizes {
     int cardWidthPx = 0;
     int cardHeightPx = 0;
@@ -30,13 +33,15 @@ struct ArtSizes {
     int landscapeWidthPx = 0, landscapeHeightPx = 0;  // the table backgrounds
     int portraitWidthPx = 0, portraitHeightPx = 0;
     art::FaceOptions faces;  // the stored four-colour and large-index settings
+    int theme = 0;           // the theme drawn whole
     bool operator==(const ArtSizes&) const = default;
 };
 
-// The sizes the engine's current screen and cameras need, with the stored face options.
+// The sizes the engine's current screen and cameras need, with the stored face options
+// and the theme in use.
 ArtSizes ArtSizesFor(Engine& engine);
-// True when pictures drawn at `drawn` look poor at `wanted` (about a quarter off), or
-// print their faces otherwise.
+// True when pictures drawn at `drawn` look poor at `wanted` (about a quarter off), print
+// their faces otherwise, or are of another theme.
 bool NeedsRedraw(const ArtSizes& drawn, const ArtSizes& wanted);
 
 // A sprite of the current engine's (Engine::Get()) by name; never null, and the same
@@ -47,6 +52,8 @@ const Sprite* ArtSprite(Engine& engine, const std::string& name);  // the same, 
 
 std::string ThemeName(int theme);  // "default", "candy"
 std::string FaceSpriteName(int theme, int suit, int rank);
+// The face on a theme's tile in the Themes dialog, drawn for both themes.
+std::string ThemeTileFaceSpriteName(int theme);
 std::string BackSpriteName(int theme);
 std::string IconSpriteName(const char* iconName, int theme);
 std::string PlaceSpriteName(const char* place, int theme);  // "foundation", "tableau", "stock", "waste"
@@ -62,7 +69,8 @@ void InstallArt(Engine& engine, std::shared_ptr<ArtShelf> shelf = nullptr);
 void FinishArt(Engine& engine);
 // Applies a finished background redraw; never waits.
 void PollArt(Engine& engine);
-// Starts a background redraw when the screen now needs other sizes.
+// Starts a background redraw when the screen now needs other sizes, or another theme is
+// in use.
 void RefreshArtForScreen(Engine& engine);
 // Redraws the pictures now when the stored face options changed: the cards on the table
 // show the new faces from the next frame.

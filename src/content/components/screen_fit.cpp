@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/assets/game_art.h"
+#include "content/components/theme_look.h"
 #include "content/scenes/camera_fit.h"
 #include "content/scenes/table_geometry.h"
 #include "core/contains.h"
@@ -65,7 +66,17 @@ void ScreenFit::OnUpdate() {
     } else if (followsTableau) {
         FollowTableau(engine);
     }
+    if (const int theme = ThemeLook::CurrentTheme(); theme != seenTheme_) {
+        // The table shows the other theme's pictures of its cards until these are drawn.
+        RefreshArtForScreen(engine);
+        seenTheme_ = theme;
+    }
     PollArt(engine);
+    if (ArtWorkPending(engine) && !engine.Routines().IsRunning(artWait_)) artWait_ = StartRoutine(WaitForArt());
+}
+
+TimedRoutine ScreenFit::WaitForArt() {
+    while (ArtWorkPending(GetEngine())) co_await WaitFrame();
 }
 
 void ScreenFit::FollowTableau(Engine& engine) {

@@ -1,7 +1,8 @@
 #pragma once
 // ScreenFit: notices a change of the screen's size and frames the cameras again (and has
-// the art redrawn when the card's pixel size changed a lot); also swaps in pictures that
-// a background redraw has finished.
+// the art redrawn when the card's pixel size changed a lot), and a change of theme (the
+// art is drawn whole only for the theme in use); also swaps in pictures that a background
+// redraw has finished.
 //
 // On the game's table it also follows the tableau: the view is framed for the deepest
 // pile as it stands, so the cards are as large as the screen allows. When a pile grows
@@ -42,12 +43,17 @@ private:
     // From the view on screen to the framing of a depth; every place both views show
     // stays on screen all the way.
     TimedRoutine Glide(Vec3 fromCenter, float fromHalfHeight, float toDepth);
+    // Keeps the frames coming while pictures are drawn beside the play, so a table at rest
+    // shows them as soon as they are done rather than at the next input.
+    TimedRoutine WaitForArt();
 
     int seenWidth_ = -1;
     int seenHeight_ = -1;
+    int seenTheme_ = -1;
     float framed_ = 0;  // the depth the view is framed for, once a glide has ended
     float glideTarget_ = 0;
     RoutineHandle glide_;
+    RoutineHandle artWait_;
 };
 
 }  // namespace content

@@ -186,7 +186,7 @@ void ThemeTile(DialogFrame& f, Ref<DialogThemes> self, int theme, const char* na
     SceneNode* back = MakeNode("Back", tile.node, {-17, 26, 0});
     AddImage(back, ArtSprite(back->GetEngine(), BackSpriteName(theme)), cardSize);
     SceneNode* face = MakeNode("Face", tile.node, {17, 10, 0});
-    AddImage(face, ArtSprite(face->GetEngine(), FaceSpriteName(theme, 2, 13)), cardSize);
+    AddImage(face, ArtSprite(face->GetEngine(), ThemeTileFaceSpriteName(theme)), cardSize);
     AddCaption(tile, caption, {0, -80, 0}, kButtonText, ButtonTone::Secondary);
 }
 

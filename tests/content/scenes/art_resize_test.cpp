@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "cards/card_behaviour.h"
 #include "cards/data_system.h"
 #include "content/assets/art_store.h"
@@ -16,6 +20,7 @@
 #include "platform/camera.h"
 #include "platform/render/texture.h"
 #include "platform/scene_node.h"
+#include "play/game_play.h"
 #include "table/playing_cards_manager.h"
 
 namespace {
@@ -36,12 +41,68 @@ TEST_F(ArtResizeTest, CardsAreDrawnAtTheirSizeOnScreen) {
     const float onScreen = content::kCardWidth * s.engine.WorldCamera().PixelsPerUnit();
     EXPECT_NEAR(face->pixelWidth, onScreen, 1.0f);
     EXPECT_NEAR(face->pixelHeight, face->pixelWidth * 1.4f, 1.0f);
-    // Both themes' faces and backs exist.
+    // Both themes' faces and backs have a picture.
     for (int theme = 0; theme < 2; ++theme) {
         EXPECT_NE(content::ArtSprite(content::BackSpriteName(theme))->texture, 0u);
         EXPECT_NE(content::ArtSprite(content::FaceSpriteName(theme, 4, 12))->texture, 0u);
         EXPECT_NE(content::ArtSprite(content::BackgroundSpriteName(true, theme))->texture, 0u);
     }
+}
+
+// Only the theme in use is drawn whole. A switch shows the theme's pieces at once and its
+// card pictures as soon as the background redraw is done; until then every card shows
+// the pictures drawn before, never nothing.
+TEST_F(ArtResizeTest, OnlyTheThemeInUseIsDrawnWholeAndASwitchDrawsTheOtherBehindThePlay) {
+    GameSession s;
+    ASSERT_TRUE(s.StartDealtGame());
+    auto sameTexel = [](const Sprite* a, const Sprite* b) {
+        return a->texture == b->texture && a->u0 == b->u0 && a->v0 == b->v0;
+    };
+    // A picture's pixels as the renderer would draw them.
+    auto pixels = [&s](const Sprite* sprite) {
+        std::vector<uint8_t> out;
+        const Texture* texture = s.engine.Textures().Find(sprite->texture);
+        if (!texture || !texture->HasPixels()) return out;
+        const int x0 = static_cast<int>(std::lround(sprite->u0 * texture->image.width));
+        const int y0 = static_cast<int>(std::lround(sprite->v0 * texture->image.height));
+        for (int y = 0; y < sprite->pixelHeight; ++y)
+            for (int x = 0; x < sprite->pixelWidth; ++x) {
+                const size_t at = (static_cast<size_t>(y0 + y) * texture->image.width + x0 + x) * 4;
+                out.insert(out.end(), texture->image.pixels.begin() + at, texture->image.pixels.begin() + at + 4);
+            }
+        return out;
+    };
+    const Sprite* defaultAce = content::ArtSprite(content::FaceSpriteName(0, 1, 1));
+    const Sprite* candyAce = content::ArtSprite(content::FaceSpriteName(1, 1, 1));
+    EXPECT_TRUE(sameTexel(candyAce, defaultAce)) << "the other theme shows the drawn pictures";
+    const std::vector<uint8_t> defaultAcePixels = pixels(defaultAce);
+    ASSERT_FALSE(defaultAcePixels.empty());
+    // The Themes dialog's tiles show each theme's own back and face.
+    for (int theme = 0; theme < 2; ++theme) {
+        EXPECT_FALSE(sameTexel(content::ArtSprite(content::BackSpriteName(theme)),
+                               content::ArtSprite(content::BackSpriteName(1 - theme))));
+        EXPECT_FALSE(sameTexel(content::ArtSprite(content::ThemeTileFaceSpriteName(theme)),
+                               content::ArtSprite(content::ThemeTileFaceSpriteName(1 - theme))));
+    }
+
+    GamePlay::Instance()->ChangeStyleCards(Enums::Themes::Candy);
+    auto anyBlank = [] {
+        for (CardBehaviour* card : GamePlay::Instance()->cardGet)
+            if (!card->cardUI.UICards->sprite || card->cardUI.UICards->sprite->texture == 0) return true;
+        return false;
+    };
+    // Play goes on while the pictures are drawn beside it.
+    for (int frame = 0; frame < 5; ++frame) {
+        s.Frames(1);
+        EXPECT_FALSE(anyBlank()) << "frame " << frame;
+    }
+    EXPECT_TRUE(content::ArtWorkPending(s.engine) || content::AppliedArtSizes(s.engine).theme == 1);
+    content::WaitForArtDrawn(s.engine);
+    s.Frames(1);
+    ASSERT_EQ(content::AppliedArtSizes(s.engine).theme, 1);
+    EXPECT_FALSE(anyBlank());
+    EXPECT_NE(pixels(candyAce), defaultAcePixels) << "the candy ace is drawn in its own theme";
+    EXPECT_TRUE(sameTexel(defaultAce, candyAce)) << "the theme no longer in use shows the new pictures";
 }
 
 TEST_F(ArtResizeTest, PanelsAreStoredSmallAndBackgroundsAtHalfTheScreen) {

@@ -16,6 +16,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene_node.h"
 #include "platform/ui/toggle_view.h"
+#include "play/game_play.h"
 #include "ui/dialog_system.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(CardFaceOptionsTest, FourColourSwitchPrintsTheDiamondsBlueAtOnceAndIsStor
     EXPECT_LT(art::ContrastRatio(SpritePixel(s, diamond, mark.x, mark.y), two.redInk), 1.1f);
 }
 
-TEST_F(CardFaceOptionsTest, LargeIndexSwitchRedrawsTheCornersOfBothThemes) {
+TEST_F(CardFaceOptionsTest, LargeIndexSwitchRedrawsTheCornersOfTheThemeInUseAndTheOtherOnceChosen) {
     GameSession s;
     ASSERT_TRUE(s.StartDealtGame());
     OpenOptions(s);
@@ -83,11 +84,17 @@ TEST_F(CardFaceOptionsTest, LargeIndexSwitchRedrawsTheCornersOfBothThemes) {
             }
         return d;
     };
-    for (int theme = 0; theme < 2; ++theme) EXPECT_LT(distanceTo(theme, false), distanceTo(theme, true) * 0.1f);
+    EXPECT_LT(distanceTo(0, false), distanceTo(0, true) * 0.1f);
     s.TapNamed("LargeIndicesToggle");
-    for (int theme = 0; theme < 2; ++theme)
-        EXPECT_LT(distanceTo(theme, true), distanceTo(theme, false) * 0.1f) << "theme " << theme;
+    EXPECT_LT(distanceTo(0, true), distanceTo(0, false) * 0.1f);
     EXPECT_EQ(s.engine.Preferences().GetInt("LargeIndices"), 1);
+    // The other theme's faces are drawn, with the large corners, when it is chosen.
+    GamePlay::Instance()->ChangeStyleCards(Enums::Themes::Candy);
+    s.Frames(1);
+    content::WaitForArtDrawn(s.engine);
+    s.Frames(1);
+    ASSERT_EQ(content::AppliedArtSizes(s.engine).theme, 1);
+    EXPECT_LT(distanceTo(1, true), distanceTo(1, false) * 0.1f);
 }
 
 TEST_F(CardFaceOptionsTest, ReducedMotionSwitchSetsTheEngineAndIsStored) {
