@@ -10,10 +10,12 @@
 #include "app/web/deal_link.h"
 #include "app/web/test_query.h"
 #include "backends/web/local_storage_store.h"
+#include "backends/web/page_access.h"
 #include "backends/web/page_shell.h"
 #include "backends/web/web_audio_device.h"
 #include "backends/web/web_page.h"
 #include "content/game_content.h"
+#include "content/keys/key_help.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -28,6 +30,19 @@ struct WebGame {
     std::string state;  // the last test state handed out
 };
 WebGame* game = nullptr;
+
+// How to play with the keys, in one sentence for assistive technology: the same table the
+// game's own help shows.
+std::string KeysDescription() {
+    std::string text = "Klondike patience, played with the mouse, a finger or the keys. ";
+    for (const KeyHelpLine& line : KeyHelpLines()) {
+        text += line.keys;
+        text += ": ";
+        text += line.does;
+        text += ". ";
+    }
+    return text;
+}
 
 uint64_t ChooseDeal() {
     if (const std::optional<uint64_t> asked = DealFromFragment(page_shell::Fragment())) return *asked;
@@ -57,6 +72,9 @@ int main() {
     game = new WebGame;
     Engine& engine = game->engine;
     engine.SetPreferences(std::make_unique<LocalStorageStore>());
+    engine.SetAnnouncements(std::make_unique<LiveRegionAnnouncements>());
+    page_access::FollowReducedMotion(engine);
+    page_access::Describe(KeysDescription());
     if (WebAudioDevice::Available())
         engine.SetAudio(std::make_unique<WebAudioDevice>());
     else

@@ -35,6 +35,7 @@
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
 #include "ui/hud_system.h"
+#include "ui/announcer.h"
 #include "ui/button_focus.h"
 #include "ui/mutil_resolution.h"
 #include "ui/table_focus.h"
@@ -141,6 +142,7 @@ void BuildPlayingScreen(Engine& engine) {
     Manager<MutilResolution>(managers, "MutilResolution");
     Manager<TableFocus>(managers, "TableFocus");
     auto* buttonFocus = Manager<ButtonFocus>(managers, "ButtonFocus");
+    Manager<Announcer>(managers, "Announcer");
     auto* play = Manager<GamePlay>(managers, "GamePlay");
 
     BuildTable({play, tableau, foundations, stock, hud});
