@@ -202,12 +202,17 @@ TEST_F(AnnouncedGame, TheFocusedButtonAndADialogAreRead) {
     EXPECT_EQ(labels, expected);
 }
 
-TEST_F(AnnouncedGame, TheBannerOfALossIsRead) {
-    HudSystem::Instance()->EnableLose();
-    l.s.Frames(2);
-    const std::string heard = l.HeardText();
-    EXPECT_TRUE(Contains(heard, "No more moves")) << heard;
-    EXPECT_TRUE(Contains(heard, "Score: ")) << heard;
+// Seed 17 (Easy) runs out of moves when the hint is followed.
+TEST(Announcements, AGamePlayedToItsLossEndsInTheBannerRead) {
+    Log::Capture log;
+    Listener l(17);
+    ASSERT_TRUE(l.s.StartDealtGame(Enums::ModeGame::Easy));
+    ASSERT_TRUE(l.player.PlayGame(1500));
+    l.s.Seconds(2);
+    const std::vector<std::string> heard = l.Heard();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().rfind("No more moves.", 0), 0u) << heard.back();
+    EXPECT_TRUE(Contains(heard.back(), "Score: ")) << heard.back();
 }
 
 // Seed 2 (Easy) is won by following the hint.
