@@ -113,7 +113,12 @@ std::string ControlWords(SceneComponent* control, const SceneNode* scope) {
 
 }  // namespace
 
-Announcer::Announcer() { ReceiveFrameCalls(); }
+Announcer::Announcer() {
+    ReceiveFrameCalls();
+    // A whole deck, so a frame never grows them.
+    spots_.reserve(52);
+    previous_.reserve(52);
+}
 
 void Announcer::CardRefused(const CardBehaviour* card) {
     if (IsPlaying()) said_.push_back(spoken::Refused(Words(card)));
@@ -190,7 +195,7 @@ void Announcer::SayTableChanges(bool undone) {
             const Spot* card = a.to.kind == Kind::Stock ? a.wasTopmost : a.lowest;
             said_.push_back(spoken::Undone(Words(card->card), a.to));
         }
-        if (arrivals.empty()) said_.push_back("Undo");
+        if (arrivals.empty()) said_.push_back(spoken::UndoneInPlace());
         return;
     }
     for (const Arrival& a : arrivals) {

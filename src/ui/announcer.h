@@ -32,7 +32,8 @@ public:
     void LateUpdate() override;
 
 private:
-    // Where a card lies, in the order the piles are read.
+    // Where a card lies, in the order the piles are read. The cards belong to the pool,
+    // which outlives every scene, so their addresses are kept from frame to frame.
     struct Spot {
         const CardBehaviour* card = nullptr;
         TableFocus::Place place;

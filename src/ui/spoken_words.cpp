@@ -70,12 +70,11 @@ std::string Undone(const CardWords& card, const TableFocus::Place& to) {
     return "Undo: " + Card(card) + " back to " + Place(to);
 }
 
+std::string UndoneInPlace() { return "Undo"; }
+
 std::string HintToFoundation(const CardWords& card) { return "Hint: " + Card(card) + " to the foundation"; }
 std::string HintOnto(const CardWords& card, const CardWords& under) {
     return "Hint: " + Card(card) + " onto " + Card(under);
-}
-std::string HintToEmptyPile(const CardWords& card, int pile) {
-    return "Hint: " + Card(card) + " to empty pile " + std::to_string(pile + 1);
 }
 std::string HintTurnStock() { return "Hint: turn the stock"; }
 

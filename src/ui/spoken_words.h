@@ -1,7 +1,7 @@
 #pragma once
-// The game's words for a screen reader: every sentence the announcer says is built here,
+// The game's words for a screen reader: every sentence the announcer makes is built here,
 // from the cards and places it names, so the wording lives in one place and reads the same
-// wherever it is said. Cards are named in full ("seven of hearts"); a sentence starts with a
+// wherever it is said (a panel or dialog is read as its own texts are written). Cards are named in full ("seven of hearts"); a sentence starts with a
 // capital.
 
 #include <string>
@@ -36,11 +36,12 @@ std::string WasteBackToStock();
 std::string Refused(const CardWords& card);
 // An undo took a card back to where it was.
 std::string Undone(const CardWords& card, const TableFocus::Place& to);
+// An undo that moved no card (it only turned one back down).
+std::string UndoneInPlace();
 
 // ---- the hint
 std::string HintToFoundation(const CardWords& card);
 std::string HintOnto(const CardWords& card, const CardWords& under);
-std::string HintToEmptyPile(const CardWords& card, int pile);
 std::string HintTurnStock();
 
 // ---- the keyboard's focus

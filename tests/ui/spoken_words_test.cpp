@@ -33,6 +33,7 @@ TEST(SpokenWords, EverySentenceNamesItsCardsAndPlaces) {
         {spoken::Refused(kSevenOfHearts), "Seven of hearts cannot go there"},
         {spoken::Undone(kSevenOfHearts, {Kind::Tableau, 0}), "Undo: seven of hearts back to pile 1"},
         {spoken::Undone(kQueenOfSpades, {Kind::Stock, 0}), "Undo: queen of spades back to the stock"},
+        {spoken::UndoneInPlace(), "Undo"},
         {spoken::HintToFoundation(kAceOfSpades), "Hint: ace of spades to the foundation"},
         {spoken::HintOnto(kSevenOfHearts, kEightOfClubs), "Hint: seven of hearts onto eight of clubs"},
         {spoken::HintTurnStock(), "Hint: turn the stock"},
