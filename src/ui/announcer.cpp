@@ -40,6 +40,9 @@ bool IsInPlay() {
     return IsPlaying() || (game && undo && game->stateGame == Enums::StateGame::Waiting && !undo->IsReadyUndo);
 }
 
+// Texts closer than this in height (in their own space's units) lie on one row.
+constexpr float kSameRow = 2.0f;
+
 bool IsControl(const SceneComponent* c) {
     return dynamic_cast<const ButtonView*>(c) || dynamic_cast<const ToggleView*>(c);
 }
@@ -247,7 +250,20 @@ void Announcer::SayPanel(SceneNode* scope) {
     if (!scope || (buttons && scope == buttons->bottomBar.Get())) return;
     std::vector<const TextView*> texts;
     ShownTexts(scope, true, texts);
-    for (const TextView* text : texts) said_.push_back(text->text);
+    // Texts on one row read as one: "Arrows: move the focus ring", "Games won: 3, 1".
+    float rowY = 0;
+    int onRow = 0;
+    for (const TextView* text : texts) {
+        const float y = text->Node()->Position().y;
+        if (onRow > 0 && std::fabs(y - rowY) < kSameRow) {
+            said_.back() += (onRow == 1 ? ": " : ", ") + text->text;
+            ++onRow;
+        } else {
+            said_.push_back(text->text);
+            onRow = 1;
+        }
+        rowY = y;
+    }
 }
 
 void Announcer::SayTableFocus(bool tableChanged) {

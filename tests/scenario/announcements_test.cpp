@@ -203,6 +203,15 @@ TEST_F(AnnouncedGame, TheFocusedButtonAndADialogAreRead) {
 }
 
 // Seed 17 (Easy) runs out of moves when the hint is followed.
+TEST_F(AnnouncedGame, TheKeysHelpIsReadRowByRow) {
+    l.Press(Key::F1);
+    l.s.Settle();
+    const std::string heard = l.HeardText();
+    EXPECT_EQ(heard.rfind("Keys. Arrows: move the focus ring. Enter, Space: tap the focused card.", 0), 0u) << heard;
+    EXPECT_TRUE(Contains(heard, "H: hint.")) << heard;
+    EXPECT_TRUE(Contains(heard, "OK, button")) << heard;
+}
+
 TEST(Announcements, AGamePlayedToItsLossEndsInTheBannerRead) {
     Log::Capture log;
     Listener l(17);

@@ -323,6 +323,30 @@ describe("for a screen reader", () => {
   });
 });
 
+describe("the keys' help", () => {
+  test("\"?\" opens it and it is read row by row; Escape closes it", async () => {
+    const { ctx, page, errors } = await openGame(env, DESKTOP, { deal: SCRIPTED_DEAL });
+    try {
+      await waitFor(page, (s) => s.waitingForMode && s.tweens === 0, 20000);
+      await press(page, "1");
+      await waitFor(page, (s) => resting(s) && s.tableau.flat().length === 28, 20000);
+      const listener = new Listener(page);
+      await listener.start();
+      await press(page, "?");
+      let s = await settle(page);
+      assert.equal(s.keys.dialog, "DialogHelp");
+      const heard = await listener.text();
+      assert.ok(heard.startsWith("Keys. Arrows: move the focus ring."), heard);
+      await press(page, "Escape");
+      s = await settle(page);
+      assert.equal(s.keys.dialog, "");
+      assert.deepEqual(errors, [], "no console error");
+    } finally {
+      await ctx.close();
+    }
+  });
+});
+
 describe("reduced motion", () => {
   test("the system's setting reaches the game, and its change while playing too", async () => {
     const context = await env.browser.newContext({ ...DESKTOP, reducedMotion: "reduce" });
