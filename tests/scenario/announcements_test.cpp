@@ -212,6 +212,54 @@ TEST_F(AnnouncedGame, TheKeysHelpIsReadRowByRow) {
     EXPECT_TRUE(Contains(heard, "OK, button")) << heard;
 }
 
+// The deal and a new game move every card without a word about them: only the mode's
+// panel is read.
+TEST(Announcements, NeitherTheDealNorANewGameIsToldCardByCard) {
+    Log::Capture log;
+    Listener l(3);
+    auto aboutCards = [](const std::vector<std::string>& heard) {
+        for (const std::string& line : heard)
+            for (const char* part : {" onto ", " to the foundation", " turned up", "Stock: ", "Undo"})
+                if (Contains(line, part)) return line;
+        return std::string();
+    };
+    ASSERT_TRUE(l.s.ReachWaiting());
+    const std::vector<std::string> heard = l.Heard();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "Choose a game. How many cards does the stock turn?");
+    ASSERT_TRUE(l.s.ChooseModeAndDeal());
+    EXPECT_EQ(aboutCards(l.Heard()), "");
+
+    // A move, then a new game asked for and confirmed with the keys.
+    const TableauMove move = FindTableauMove();
+    ASSERT_NE(move.card, nullptr);
+    ASSERT_TRUE(l.player.Steer({Kind::Tableau, move.from}, move.depth));
+    l.Press(Key::Enter);
+    l.s.Settle();
+    EXPECT_NE(aboutCards(l.Heard()), "");
+    l.Press(Key::N);
+    l.s.Settle();
+    while (ButtonFocus::Instance()->Focused() && ButtonFocus::Instance()->Focused()->Node()->name != "YesButton")
+        l.Press(Key::Tab);
+    l.Press(Key::Enter);
+    const std::string panel = "Choose a game. How many cards does the stock turn?";
+    EXPECT_TRUE(l.s.RunUntil([&] {
+        const std::vector<std::string>& all = l.s.backend.Announced();
+        return !all.empty() && all.back() == panel;
+    })) << "the new game's panel is read: " << l.HeardText();
+    EXPECT_EQ(aboutCards(l.Heard()), "");
+
+    // The new game's buttons are the keyboard's: its mode panel, then its bottom row.
+    l.s.Settle();
+    l.Press(Key::Tab);  // the panel gave the focus to Easy: Tab goes on to Hard
+    EXPECT_EQ(l.HeardText(), "Hard, Three cards, button");
+    l.Press(Key::Digit1);
+    l.s.Settle();
+    l.Heard();
+    l.Press(Key::Tab);
+    EXPECT_EQ(l.HeardText(), "Menu, button");
+}
+
 TEST(Announcements, AGamePlayedToItsLossEndsInTheBannerRead) {
     Log::Capture log;
     Listener l(17);

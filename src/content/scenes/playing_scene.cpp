@@ -150,8 +150,9 @@ void BuildPlayingScreen(Engine& engine) {
     // After the table: cards in flight or dragged are drawn above every pile.
     helper->holderDefault = SceneNode::Create(engine, kMovingCardsRoot);
     BuildFocusRing(engine);
-    BuildHud(hud, play);
-    if (SceneNode* hudRoot = engine.FindRoot(kHudRoot)) {
+    // The HUD just built: at a new game the last scene's HUD, of the same name, is still
+    // there until the end of the frame.
+    if (SceneNode* hudRoot = BuildHud(hud, play).root) {
         buttonFocus->bottomBar = hudRoot->FindDescendant("BottomBar");
         buttonFocus->settingsMenu = hudRoot->FindDescendant("MenuSlot");
         for (const char* overlay : {"ModePanel", "Banner"}) buttonFocus->overlays.emplace_back(hudRoot->FindChild(overlay));
