@@ -262,3 +262,22 @@ test("a reload while a card flies leaves a table the player had: the one the mov
     assert.deepEqual(errors, []);
   });
 });
+
+test("a page that crashes while a card flies leaves the table of the last finished move", async () => {
+  await withContext(DESKTOP, [], async (ctx) => {
+    const first = await openGame(env, DESKTOP, { deal: DEAL, context: ctx });
+    let s = await chooseEasy(first.page, DESKTOP);
+    s = await playTableauMove(first.page, DESKTOP, s);
+    await tap(first.page, DESKTOP, s.stock.at(-1).at);
+    await waitFor(first.page, (x) => x.tweens > 0, 5000);
+    // No notice at all this time: the page's process ends at once.
+    const cdp = await ctx.newCDPSession(first.page);
+    cdp.send("Page.crash").catch(() => {});
+    await new Promise((resolve) => first.page.once("crash", resolve));
+    const { page, errors } = await openGame(env, DESKTOP, { deal: DEAL, context: ctx });
+    const back = await waitFor(page, (x) => resting(x) && x.tableau?.length === 7, 20000);
+    assert.deepEqual(table(back), table(s), "the table before the card took off");
+    assert.equal(back.moves, s.moves);
+    assert.deepEqual(errors, []);
+  });
+});
