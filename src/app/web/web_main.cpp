@@ -70,14 +70,14 @@ int main() {
     engine.SetPreferences(std::make_unique<LocalStorageStore>(storage));
     auto documents = std::make_unique<SavedDealDocuments>(std::make_unique<LocalStorageDocumentStore>(storage),
                                                           SaveGameSystem::kDocumentName);
-    SavedDealDocuments& kept = *documents;
+    SavedDealDocuments& pageDocuments = *documents;
     engine.SetDocuments(std::move(documents));
     if (WebAudioDevice::Available())
         engine.SetAudio(std::make_unique<WebAudioDevice>());
     else
         engine.SetAudio(std::make_unique<SilentAudioDevice>());
 
-    const uint64_t deal = ChooseDeal(kept);
+    const uint64_t deal = ChooseDeal(pageDocuments);
     engine.Rng().Seed(deal);
 
     std::string error;
