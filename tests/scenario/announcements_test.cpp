@@ -212,6 +212,19 @@ TEST_F(AnnouncedGame, TheKeysHelpIsReadRowByRow) {
     EXPECT_TRUE(Contains(heard, "OK, button")) << heard;
 }
 
+// In Hard the stock turns three cards: the one left on top is said.
+TEST(Announcements, AHardTurnNamesTheCardOnTop) {
+    Log::Capture log;
+    Listener l(3);
+    ASSERT_TRUE(l.s.StartDealtGame(Enums::ModeGame::Hard));
+    l.Heard();
+    l.Press(Key::D);
+    l.s.Settle();
+    const HidenCardsManager* stock = HidenCardsManager::Instance();
+    ASSERT_EQ(stock->cardUsingUnlock.size(), 3u);
+    EXPECT_EQ(l.HeardText(), "Stock: " + Name(stock->cardUsingUnlock.back()));
+}
+
 // The deal and a new game move every card without a word about them: only the mode's
 // panel is read.
 TEST(Announcements, NeitherTheDealNorANewGameIsToldCardByCard) {
