@@ -10,9 +10,6 @@ StepTimes FramePacer::StepTime(double now) {
     if (timedSleep_ && elapsed > frameSeconds_) {
         times.catchUp = static_cast<float>(elapsed - frameSeconds_);
         times.frame = static_cast<float>(frameSeconds_);
-    } else if (pollSleep_) {
-        // Nothing moved while the loop slept between polls: one step takes the whole time.
-        times.frame = static_cast<float>(elapsed);
     } else {
         times.frame = static_cast<float>(std::min(elapsed, MaxStep()));
     }
@@ -22,15 +19,12 @@ StepTimes FramePacer::StepTime(double now) {
 void FramePacer::Pause() {
     lastStep_ = -1;
     timedSleep_ = false;
-    pollSleep_ = false;
 }
 
 WaitPlan FramePacer::Plan(double nextWorkIn, double stepStart, double now, bool idlePoll) {
     timedSleep_ = false;
-    pollSleep_ = false;
     idlePolls_ = nextWorkIn == 0 && idlePoll ? idlePolls_ + 1 : 0;
     if (idlePolls_ > kPollFramesAtFullRate) {
-        pollSleep_ = true;
         // One step then takes the whole wait: a poll needs no catch-up step of its own.
         allowance_ = std::max(kMaxStep, kPollSeconds + (now - stepStart) + frameSeconds_);
         return {WaitPlan::Kind::Timeout, kPollSeconds};

@@ -7,8 +7,7 @@
 // or sleeps until an event.
 //
 // The frame time of a step is the time measured since the previous one, clamped to 0.1 s (or
-// one frame, where a frame is longer) so a stall does not make things jump; after a sleep
-// between polls, when nothing moves, it is the whole time slept. After a sleep until a timer, the time slept is
+// one frame, where a frame is longer) so a stall does not make things jump. After a sleep until a timer, the time slept is
 // handed over in a catch-up step of its own, before the events that woke the loop are
 // handled: the timers see the time pass, and a card flight that a click starts does not
 // begin a second into its course.
@@ -36,10 +35,8 @@ public:
     static constexpr double kPauseSeconds = 1.0;
     // A routine that waits frame after frame for something (the choice of the mode) while
     // nothing moves and nothing on screen changes is stepped this often, after a few frames
-    // at the display rate; input still wakes the loop at once, so what it waits for from
-    // the player is seen at once, and only what comes by itself (pictures drawn beside
-    // the play) waits up to this long.
-    static constexpr double kPollSeconds = 0.25;
+    // at the display rate; input still wakes the loop at once.
+    static constexpr double kPollSeconds = 0.1;
     static constexpr int kPollFramesAtFullRate = 3;
 
     explicit FramePacer(double frameSeconds = 1.0 / 60.0) : frameSeconds_(frameSeconds) {}
@@ -59,6 +56,5 @@ private:
     double lastStep_ = -1;
     double allowance_ = kMaxStep;  // the longest time the next step (and catch-up) may take
     bool timedSleep_ = false;      // the last plan slept until a timer
-    bool pollSleep_ = false;       // the last plan slept between polls
     int idlePolls_ = 0;            // steps in a row that only polled
 };

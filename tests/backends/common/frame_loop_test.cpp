@@ -153,15 +153,15 @@ public:
     }
 };
 
-TEST_F(FrameLoopTest, ARoutineThatOnlyPollsWhileNothingChangesIsSteppedFourTimesASecond) {
+TEST_F(FrameLoopTest, ARoutineThatOnlyPollsWhileNothingChangesIsSteppedTenTimesASecond) {
     host.framesChange = false;
     Poller* poller = SceneNode::Create("poller")->AddComponent<Poller>();
     Settle();
     const double start = host.clock;
     const int polls = poller->polls;
     while (host.clock - start < 2.0) loop.RunOnce();
-    EXPECT_NEAR(poller->polls - polls, 8, 2);
-    EXPECT_NEAR(host.waits.back(), FramePacer::kPollSeconds, 1e-9) << "waits for input, a quarter of a second at most";
+    EXPECT_NEAR(poller->polls - polls, 20, 3);
+    EXPECT_NEAR(host.waits.back(), FramePacer::kPollSeconds, 1e-9) << "waits for input, a tenth of a second at most";
     EXPECT_NEAR(engine.Time().time, host.clock - 100.0 - host.waits.back(), 0.05) << "the time slept is stepped";
 
     // Something that shows brings the display rate back at once.
