@@ -25,7 +25,7 @@ uint64_t SeedDeal(Engine& engine, const AppOptions& options) {
     } else {
         std::random_device device;
         const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-        seed = ((static_cast<uint64_t>(device()) << 32) ^ device() ^ now) % 1000000000ULL + 1;
+        seed = ((static_cast<uint64_t>(device()) << 32) ^ device() ^ now) % Contains::MaxDeal + 1;
     }
     engine.Rng().Seed(seed);
     Log::Info("Deal " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " deals it again)");

@@ -14,8 +14,8 @@
 #include "play/game_manager.h"
 #include "play/save_game_system.h"
 #include "play/undo_system.h"
+#include "play/winnable_deals.h"
 #include "services/sound_systems.h"
-#include "table/helper.h"
 #include "table/helper_cards_manager.h"
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
@@ -79,6 +79,10 @@ void GamePlay::Start() {
     game = GameManager::Instance();
     if (game) game->ModeGame = Enums::ModeGame::None;
 
+    // The first game of the run may be a deal the player asked for, dealt or resumed.
+    WinnableDeals* deals = WinnableDeals::Instance();
+    IsDealAsked = deals && deals->TakeAskedDeal();
+
     // A game left unfinished at the last quit goes on where it stood: no mode choice, no deal.
     IsResumedGame = false;
     if (SaveGameSystem* keeper = SaveGameSystem::Instance()) {
@@ -90,13 +94,7 @@ void GamePlay::Start() {
         keeper->NewGameDealt();
     }
 
-    cardGet = Helper::SortRandom(cardGet);
-
-    if (HidenCardsManager* stock = HidenCardsManager::Instance()) {
-        stock->cardsUsingLock.insert(stock->cardsUsingLock.end(), cardGet.begin(), cardGet.end());
-        stock->RefreshCards();
-    }
-
+    ShuffleIntoStock();
     handle.push_back(StartRoutine(PrepareInitGame()));
 }
 
@@ -121,7 +119,16 @@ TimedRoutine GamePlay::Introdution() {
         if (game && game->ModeGame != Enums::ModeGame::None) break;
         co_await WaitFrame();
     }
+    // The search for a winnable deal of this mode has the wait to itself.
+    const bool winnable = WantsWinnableDeal();
+    WinnableDeals* deals = WinnableDeals::Instance();
+    GameManager* game = GameManager::Instance();
+    if (winnable && deals && game) deals->Await(game->ModeGame);
     co_await WaitSeconds(kAfterModeWait);
+    if (!winnable) co_return;
+    const RoutineHandle choice = StartRoutine(DealWinnable());
+    handle.push_back(choice);
+    co_await WaitUntil(choice);
 }
 
 TimedRoutine GamePlay::DistributeTheCards() {

@@ -27,6 +27,7 @@ void DialogOptions::OnEnable() {
     ShowState(FourColours, Contains::IsFourColourSuits());
     ShowState(LargeIndices, Contains::IsLargeIndices());
     ShowState(ReducedMotion, Contains::IsReducedMotion());
+    ShowState(WinnableDeals, Contains::IsWinnableDealsOnly());
 }
 
 void DialogOptions::Start() {
@@ -39,6 +40,9 @@ void DialogOptions::Start() {
     Listen(Music, musicChanged);
     static const std::function<void(bool)> motionChanged = &DialogOptions::OnReducedMotionChanged;
     Listen(ReducedMotion, motionChanged);
+    // Read at the next deal: the game on the table stays as it is.
+    static const std::function<void(bool)> winnableChanged = &Contains::SetIsWinnableDealsOnly;
+    Listen(WinnableDeals, winnableChanged);
     // The face switches store their setting, then this dialog's scene redraws the faces.
     Ref<DialogOptions> self = this;
     auto faces = [self](void (*store)(bool)) {

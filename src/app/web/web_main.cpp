@@ -29,8 +29,11 @@ struct WebGame {
 };
 WebGame* game = nullptr;
 
-uint64_t ChooseDeal() {
-    if (const std::optional<uint64_t> asked = DealFromFragment(page_shell::Fragment())) return *asked;
+// The deal the page's address names, else a new one.
+uint64_t ChooseDeal(bool& asked) {
+    const std::optional<uint64_t> named = DealFromFragment(page_shell::Fragment());
+    asked = named.has_value();
+    if (named) return *named;
     return static_cast<uint64_t>(page_shell::RandomNumber()) % kMaxDeal + 1;
 }
 
@@ -62,7 +65,8 @@ int main() {
     else
         engine.SetAudio(std::make_unique<SilentAudioDevice>());
 
-    const uint64_t deal = ChooseDeal();
+    bool asked = false;
+    const uint64_t deal = ChooseDeal(asked);
     engine.Rng().Seed(deal);
 
     std::string error;
@@ -73,6 +77,7 @@ int main() {
     }
     GameContentOptions content;
     content.seed = deal;
+    content.dealAsked = asked;
     const bool started = Engine::Guard("game start", [&] {
         InstallGameContent(engine, content);
         StartGame(engine);

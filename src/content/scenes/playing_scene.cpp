@@ -29,6 +29,7 @@
 #include "play/hint_cards_manager.h"
 #include "play/time_system.h"
 #include "play/undo_system.h"
+#include "play/winnable_deals.h"
 #include "services/sound_systems.h"
 #include "table/helper_cards_manager.h"
 #include "table/hiden_cards_manager.h"
@@ -36,6 +37,7 @@
 #include "table/result_cards_manager.h"
 #include "ui/hud_system.h"
 #include "ui/button_focus.h"
+#include "ui/can_win_question.h"
 #include "ui/mutil_resolution.h"
 #include "ui/table_focus.h"
 #include "ui/touch_event_system.h"
@@ -111,7 +113,7 @@ void BuildFocusRing(Engine& engine) {
 
 }  // namespace
 
-void BuildPlayingScreen(Engine& engine) {
+void BuildPlayingScreen(Engine& engine, const RunDeals& run) {
     // The pictures and clips drawn in the background since start-up are needed now.
     FinishArt(engine);
     const GameSounds& clips = FinishSounds(engine);
@@ -123,6 +125,11 @@ void BuildPlayingScreen(Engine& engine) {
     data->cardTemplate = CardTemplate();
     // Before GamePlay in tree order: it builds the deck on its first frame.
     Persistent<GameManager>(engine, "GameManager");
+    // Only the first copy is kept: what the run started with holds for its first game.
+    auto* deals = Persistent<WinnableDeals>(engine, "WinnableDeals");
+    deals->firstDealAsked = run.asked;
+    // Another run tries other deals; the same seed, the same ones.
+    deals->searchSeed = run.seed ^ 0x5eed0fd3a15ULL;
     BuildSound(engine, clips);
 
     SceneNode* managers = SceneNode::Create(engine, kManagersRoot);
@@ -136,6 +143,7 @@ void BuildPlayingScreen(Engine& engine) {
     Manager<TimeSystem>(managers, "TimeSystem");
     Manager<SaveGameSystem>(managers, "SaveGameSystem");
     Manager<StatisticsSystem>(managers, "StatisticsSystem");
+    Manager<CanWinQuestion>(managers, "CanWinQuestion");
     auto* hud = Manager<HudSystem>(managers, "HudSystem");
     Manager<TouchEventSystem>(managers, "TouchEventSystem");
     Manager<MutilResolution>(managers, "MutilResolution");

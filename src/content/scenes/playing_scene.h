@@ -3,10 +3,18 @@
 // alone survives a restart), the managers of one game, the table, the ghost card of the
 // hint, the holder of moving cards and the HUD.
 
+#include <cstdint>
+
 class Engine;
 
 namespace content {
 
-void BuildPlayingScreen(Engine& engine);
+// What the run was started with, for its deals.
+struct RunDeals {
+    uint64_t seed = 0;   // the first deal's number
+    bool asked = false;  // the player asked for it: dealt even with "Winnable deals only"
+};
+
+void BuildPlayingScreen(Engine& engine, const RunDeals& deals = {});
 
 }  // namespace content

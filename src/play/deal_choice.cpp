@@ -1,0 +1,65 @@
+// The deal of a game: the cards shuffled by a deal number, and, with "Winnable deals
+// only" on, a deal the solver has shown winnable in the chosen mode in place of the one
+// shuffled at the game start. The stock is still face down and undealt then, so the swap
+// cannot be seen.
+
+#include <optional>
+#include <string>
+
+#include "cards/pool_system.h"
+#include "core/contains.h"
+#include "core/log_game.h"
+#include "platform/engine.h"
+#include "play/game_manager.h"
+#include "play/game_play.h"
+#include "play/solver_budget.h"
+#include "play/winnable_deals.h"
+#include "table/helper.h"
+#include "table/hiden_cards_manager.h"
+
+void GamePlay::ShuffleIntoStock() {
+    cardGet = Helper::Shuffled(cardGet, GetEngine().Rng());
+    if (HidenCardsManager* stock = HidenCardsManager::Instance()) {
+        stock->cardsUsingLock.insert(stock->cardsUsingLock.end(), cardGet.begin(), cardGet.end());
+        stock->RefreshCards();
+    }
+}
+
+void GamePlay::DealSeed(uint64_t deal) {
+    HidenCardsManager* stock = HidenCardsManager::Instance();
+    PoolSystem* pool = PoolSystem::Instance();
+    if (!stock || !pool) return;
+    // The cards in the pool's order, as the game start takes them: the same number gives
+    // the same deal as a run started with it.
+    std::vector<CardBehaviour*> cards;
+    for (const Ref<CardBehaviour>& ref : pool->GetAllCards())
+        if (CardBehaviour* card = ref.GetAlive()) cards.push_back(card);
+    cardGet = cards;
+    stock->cardsUsingLock.clear();
+    GetEngine().Rng().Seed(deal);
+    ShuffleIntoStock();
+}
+
+bool GamePlay::WantsWinnableDeal() const {
+    return !IsDealAsked && Contains::IsWinnableDealsOnly() && WinnableDeals::Instance();
+}
+
+TimedRoutine GamePlay::DealWinnable() {
+    for (int frame = 0;; ++frame) {
+        WinnableDeals* deals = WinnableDeals::Instance();
+        GameManager* game = GameManager::Instance();
+        if (!deals || !game) co_return;
+        const Enums::ModeGame mode = game->ModeGame;
+        if (const std::optional<uint64_t> deal = deals->TakeDeal(mode)) {
+            DealSeed(*deal);
+            LogGame::DebugLog("Deal " + std::to_string(*deal) + ", shown winnable (--seed " + std::to_string(*deal) +
+                              " deals it again)");
+            co_return;
+        }
+        if (frame >= solving::kLongestDealWaitFrames) break;
+        // Still nothing: the search works for this mode on every frame of the wait.
+        deals->Await(mode);
+        co_await WaitFrame();
+    }
+    LogGame::DebugLogWarning("No deal shown winnable was ready in time: this deal was not checked");
+}

@@ -1,0 +1,51 @@
+#pragma once
+// WinnableDeals: with "Winnable deals only" on, keeps a few deals that the solver has
+// shown winnable ready for each mode, so that a new game deals one at once. They are kept
+// with the settings (a deal number each), so the next run has them too; a search in
+// slices on the frame loop tops them up while the game is played or waits. A new game
+// waiting for its deal is served first, with more work each frame.
+//
+// Lives across scene replacements: the first copy built keeps what the run was started
+// with (the deal the player asked for, the seed of the search).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "core/enums.h"
+#include "core/singleton.h"
+#include "play/deal_search.h"
+#include "platform/timed_routine.h"
+
+class WinnableDeals : public Singleton<WinnableDeals> {
+public:
+    // The first game of the run deals the deal the player asked for (--seed, a link).
+    bool firstDealAsked = false;
+    // Where the search draws the deals it tries from (the app's seed: a new run tries
+    // other deals; a test's seed: the same ones).
+    uint64_t searchSeed = 1;
+    // Tables the search visits a frame, and while a new game waits (tests stop it with 0).
+    uint64_t statesPerFrame;
+    uint64_t awaitedStatesPerFrame;
+
+    WinnableDeals();
+
+    void Start() override;
+
+    // True once: for the first game of the run, when the player asked for its deal.
+    bool TakeAskedDeal();
+    // A new game in this mode waits for its deal: that mode is looked for first.
+    void Await(Enums::ModeGame mode);
+    // A winnable deal of this mode, taken off the ones kept; none when none is ready.
+    std::optional<uint64_t> TakeDeal(Enums::ModeGame mode);
+    // The mode whose deals are being looked for now; None while none is needed.
+    Enums::ModeGame NeededMode() const;
+
+private:
+    TimedRoutine TopUp();
+    void Keep(Enums::ModeGame mode, uint64_t deal);
+
+    std::unique_ptr<DealSearch> search_;
+    Enums::ModeGame awaited_ = Enums::ModeGame::None;
+    bool askedTaken_ = false;
+};
