@@ -48,7 +48,8 @@ TimedRoutine GamePlay::DealWinnable() {
     for (int frame = 0;; ++frame) {
         WinnableDeals* deals = WinnableDeals::Instance();
         GameManager* game = GameManager::Instance();
-        if (!deals || !game) co_return;
+        // The switch may have gone off meanwhile: the shuffled deal stands.
+        if (!deals || !game || !Contains::IsWinnableDealsOnly()) co_return;
         const Enums::ModeGame mode = game->ModeGame;
         if (const std::optional<uint64_t> deal = deals->TakeDeal(mode)) {
             DealSeed(*deal);

@@ -1,9 +1,8 @@
 #include "play/deal_search.h"
 
-#include <algorithm>
-
 #include "core/contains.h"
 #include "play/solver_budget.h"
+#include "play/solver_slice.h"
 #include "play/solver_table.h"
 #include "solver/search.h"
 
@@ -28,16 +27,12 @@ void DealSearch::Next(Enums::ModeGame mode) {
     search_->Start(solving::DealOfSeed(deal_, mode));
 }
 
-std::optional<uint64_t> DealSearch::Step(Enums::ModeGame mode, uint64_t states) {
+std::optional<uint64_t> DealSearch::Step(Enums::ModeGame mode, solving::SolverSlice& slice) {
     if (mode != Enums::ModeGame::Easy && mode != Enums::ModeGame::Hard) return std::nullopt;
     if (mode != mode_ || deal_ == 0) Next(mode);
-    uint64_t left = states;
-    while (left > 0) {
-        const uint64_t before = search_->Outcome().states;
-        if (!search_->Continue(left)) break;  // the slice is spent
-        // What is left of the slice goes to the next deal; every deal counts as some work.
-        const uint64_t used = search_->Outcome().states - before;
-        left -= std::min(left, std::max<uint64_t>(used, 1));
+    // What is left of the slice after a deal is settled goes to the next one.
+    while (!slice.Spent()) {
+        if (!slice.Continue(*search_)) break;
         const bool won = search_->Outcome().verdict == solver::Verdict::Winnable;
         const uint64_t deal = deal_;
         Next(mode);

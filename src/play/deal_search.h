@@ -14,6 +14,9 @@
 namespace solver {
 class Search;
 }
+namespace solving {
+class SolverSlice;
+}
 
 class DealSearch {
 public:
@@ -22,9 +25,9 @@ public:
     DealSearch(const DealSearch&) = delete;
     DealSearch& operator=(const DealSearch&) = delete;
 
-    // Visits up to `states` tables in search of a winnable deal in `mode`; the deal number
-    // once one is shown winnable. A change of mode drops the deal being looked at.
-    std::optional<uint64_t> Step(Enums::ModeGame mode, uint64_t states);
+    // Searches for a winnable deal in `mode` within the slice; the deal number once one is
+    // shown winnable. A change of mode drops the deal being looked at.
+    std::optional<uint64_t> Step(Enums::ModeGame mode, solving::SolverSlice& slice);
 
     uint64_t DealsTried() const { return tried_; }
 

@@ -6,18 +6,21 @@
 
 #include "core/contains.h"
 #include "core/log_game.h"
-#include "play/solver_budget.h"
+#include "platform/engine.h"
+#include "play/solver_slice.h"
 
 namespace {
-// How often a search with nothing to do looks again (the switch may have been turned on).
-constexpr float kIdleSeconds = 1.0f;
 constexpr Enums::ModeGame kModes[] = {Enums::ModeGame::Easy, Enums::ModeGame::Hard};
 }  // namespace
 
-WinnableDeals::WinnableDeals()
-    : statesPerFrame(solving::kDealStatesPerFrame), awaitedStatesPerFrame(solving::kAwaitedDealStatesPerFrame) {}
+WinnableDeals::WinnableDeals() : slice(solving::kDealSlice), awaitedSlice(solving::kAwaitedDealSlice) {}
 
-void WinnableDeals::Start() { StartRoutine(TopUp()); }
+void WinnableDeals::Start() { Wake(); }
+
+void WinnableDeals::Wake() {
+    if (GetEngine().Routines().IsRunning(topUp_) || NeededMode() == Enums::ModeGame::None) return;
+    topUp_ = StartRoutine(TopUp());
+}
 
 bool WinnableDeals::TakeAskedDeal() {
     if (askedTaken_) return false;
@@ -25,7 +28,10 @@ bool WinnableDeals::TakeAskedDeal() {
     return firstDealAsked;
 }
 
-void WinnableDeals::Await(Enums::ModeGame mode) { awaited_ = mode; }
+void WinnableDeals::Await(Enums::ModeGame mode) {
+    awaited_ = mode;
+    Wake();
+}
 
 Enums::ModeGame WinnableDeals::NeededMode() const {
     if (!Contains::IsWinnableDealsOnly()) return Enums::ModeGame::None;
@@ -50,6 +56,7 @@ std::optional<uint64_t> WinnableDeals::TakeDeal(Enums::ModeGame mode) {
     ready.erase(ready.begin());
     Contains::SetWinnableDeals(mode, ready);
     if (awaited_ == mode) awaited_ = Enums::ModeGame::None;
+    Wake();
     return deal;
 }
 
@@ -63,16 +70,11 @@ void WinnableDeals::Keep(Enums::ModeGame mode, uint64_t deal) {
 }
 
 TimedRoutine WinnableDeals::TopUp() {
-    for (;;) {
-        const Enums::ModeGame mode = NeededMode();
-        if (mode == Enums::ModeGame::None) {
-            co_await WaitSeconds(kIdleSeconds);
-            continue;
-        }
+    for (Enums::ModeGame mode = NeededMode(); mode != Enums::ModeGame::None; mode = NeededMode()) {
         // Made on first need: with the switch off the search costs nothing.
         if (!search_) search_ = std::make_unique<DealSearch>(searchSeed);
-        const uint64_t states = mode == awaited_ ? awaitedStatesPerFrame : statesPerFrame;
-        if (const std::optional<uint64_t> deal = search_->Step(mode, states)) Keep(mode, *deal);
+        solving::SolverSlice frame(mode == awaited_ ? awaitedSlice : slice);
+        if (const std::optional<uint64_t> deal = search_->Step(mode, frame)) Keep(mode, *deal);
         co_await WaitFrame();
     }
 }

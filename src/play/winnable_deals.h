@@ -15,6 +15,7 @@
 #include "core/enums.h"
 #include "core/singleton.h"
 #include "play/deal_search.h"
+#include "play/solver_budget.h"
 #include "platform/timed_routine.h"
 
 class WinnableDeals : public Singleton<WinnableDeals> {
@@ -24,13 +25,17 @@ public:
     // Where the search draws the deals it tries from (the app's seed: a new run tries
     // other deals; a test's seed: the same ones).
     uint64_t searchSeed = 1;
-    // Tables the search visits a frame, and while a new game waits (tests stop it with 0).
-    uint64_t statesPerFrame;
-    uint64_t awaitedStatesPerFrame;
+    // The search's slice a frame, and while a new game waits (tests stop it, or give it
+    // all the time it needs so that only the tables count).
+    solving::SliceLimit slice;
+    solving::SliceLimit awaitedSlice;
 
     WinnableDeals();
 
     void Start() override;
+    // Starts the search when some mode has fewer deals ready than are kept (and the switch
+    // is on); it stops by itself once every mode has its deals. Nothing runs otherwise.
+    void Wake();
 
     // True once: for the first game of the run, when the player asked for its deal.
     bool TakeAskedDeal();
@@ -48,4 +53,5 @@ private:
     std::unique_ptr<DealSearch> search_;
     Enums::ModeGame awaited_ = Enums::ModeGame::None;
     bool askedTaken_ = false;
+    RoutineHandle topUp_;
 };

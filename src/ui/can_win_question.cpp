@@ -1,13 +1,14 @@
 #include "ui/can_win_question.h"
 
 #include "core/log_game.h"
+#include "platform/engine.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
-#include "play/solver_budget.h"
+#include "play/solver_slice.h"
 #include "play/solver_table.h"
 #include "ui/dialog_system.h"
 
-CanWinQuestion::CanWinQuestion() : statesPerFrame(solving::kQuestionStatesPerFrame) {
+CanWinQuestion::CanWinQuestion() : slice(solving::kQuestionSlice), seconds(solving::kQuestionSeconds) {
     limits.maxStates = solving::kQuestionStates;
     // The game's own lose check holds: a line of play through a table it calls lost is lost.
     limits.gameEndsWhenNoMoveSeen = true;
@@ -56,8 +57,14 @@ void CanWinQuestion::Ask() {
 TimedRoutine CanWinQuestion::Think(Ref<DialogAnswer> dialog) {
     // The first slice runs in the frame of the tap: most tables are answered at once.
     bool shown = false;
-    while (search_ && !search_->Continue(statesPerFrame)) {
+    float waited = 0;
+    bool done = false;
+    for (;;) {
+        solving::SolverSlice frame(slice);
+        done = frame.Continue(*search_);
+        if (done || waited >= seconds) break;
         co_await WaitFrame();
+        waited += GetEngine().Time().deltaTime;
         // Closed before the answer came (the dialog may open a frame late, after another
         // one has closed): nobody waits for the answer any more.
         const DialogSystem* dialogs = DialogSystem::Instance();
@@ -68,9 +75,8 @@ TimedRoutine CanWinQuestion::Think(Ref<DialogAnswer> dialog) {
             co_return;
         }
     }
-    if (!search_) co_return;
-    const solver::Result& result = search_->Outcome();
-    if (result.verdict == solver::Verdict::InvalidTable) LogGame::DebugLogError("Can I still win?: the solver refused the table");
-    if (DialogAnswer* open = dialog.Get()) open->SetMessage(AnswerOf(result.verdict));
+    const solver::Verdict verdict = done ? search_->Outcome().verdict : solver::Verdict::TooCloseToCall;
+    if (verdict == solver::Verdict::InvalidTable) LogGame::DebugLogError("Can I still win?: the solver refused the table");
+    if (DialogAnswer* open = dialog.Get()) open->SetMessage(AnswerOf(verdict));
     search_.reset();
 }

@@ -2,7 +2,8 @@
 // CanWinQuestion: "Can I still win?" from the settings menu. The solver looks at the table
 // as it stands, face-down cards included, in the mode played, and the answer shows in a
 // small dialog. The search runs in slices, one a frame, so the game never stops while it
-// thinks; its budget is one second of such frames. Asking moves nothing and counts nothing.
+// thinks; it has a budget of tables and one second of frames, and when either runs out
+// the answer is "Too close to call". Asking moves nothing and counts nothing.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "core/singleton.h"
 #include "platform/timed_routine.h"
+#include "play/solver_budget.h"
 #include "solver/search.h"
 
 class DialogAnswer;
@@ -27,9 +29,10 @@ public:
 
     CanWinQuestion();
 
-    // The search's budget and its slice a frame (tests make them tiny).
+    // The search's budget, its slice a frame and the time it may take (tests change them).
     solver::Limits limits;
-    uint64_t statesPerFrame;
+    solving::SliceLimit slice;
+    float seconds;
 
     // Asks about the table as it stands and shows the answer.
     void Ask();

@@ -19,7 +19,7 @@ public:
     std::vector<Ref<ToggleView>> FourColours;
     std::vector<Ref<ToggleView>> LargeIndices;
     std::vector<Ref<ToggleView>> ReducedMotion;
-    std::vector<Ref<ToggleView>> WinnableDeals;
+    std::vector<Ref<ToggleView>> WinnableDealsOnly;
     // Set by the scene: draws the card faces again with the stored face settings.
     std::function<void()> OnCardFacesChanged;
 
@@ -34,4 +34,5 @@ public:
     static void OnSoundChanged(bool value);
     static void OnMusicChanged(bool value);
     static void OnReducedMotionChanged(bool value);
+    static void OnWinnableDealsChanged(bool value);
 };

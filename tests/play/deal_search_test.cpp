@@ -1,6 +1,6 @@
 // DealSearch on its own: the deals it finds are winnable in the mode asked for, it finds
-// the same ones again from the same seed, a slice never overruns by a whole deal, and a
-// mode it does not know finds nothing.
+// the same ones again from the same seed however the work is sliced, and a slice without
+// tables or time, or a mode it does not know, finds nothing.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "core/contains.h"
 #include "play/deal_search.h"
 #include "play/solver_budget.h"
+#include "play/solver_slice.h"
 #include "play/solver_table.h"
 #include "solver/search.h"
 
@@ -19,13 +20,17 @@ std::vector<uint64_t> Find(uint64_t seed, Enums::ModeGame mode, int wanted, uint
     DealSearch search(seed);
     std::vector<uint64_t> found;
     for (int i = 0; i < maxSlices && static_cast<int>(found.size()) < wanted; ++i)
-        if (const std::optional<uint64_t> deal = search.Step(mode, slice)) found.push_back(*deal);
+    {
+        // Time enough for the tables of the slice to count alone.
+        solving::SolverSlice frame({slice, 3600.0});
+        if (const std::optional<uint64_t> deal = search.Step(mode, frame)) found.push_back(*deal);
+    }
     return found;
 }
 
 TEST(DealSearch, FindsDealsTheSolverShowsWinnableInTheModeAskedFor) {
     for (Enums::ModeGame mode : {Enums::ModeGame::Easy, Enums::ModeGame::Hard}) {
-        const std::vector<uint64_t> found = Find(11, mode, 3, solving::kDealStatesPerFrame, 2000);
+        const std::vector<uint64_t> found = Find(11, mode, 3, solving::kDealSlice.states, 2000);
         ASSERT_EQ(found.size(), 3u);
         for (uint64_t deal : found) {
             EXPECT_GE(deal, 1u);
@@ -44,8 +49,14 @@ TEST(DealSearch, TheSameSeedFindsTheSameDealsWhateverTheSlices) {
 
 TEST(DealSearch, ASliceOfNoWorkOrAnUnknownModeFindsNothing) {
     DealSearch search(1);
-    for (int i = 0; i < 100; ++i) EXPECT_FALSE(search.Step(Enums::ModeGame::Easy, 0).has_value());
-    EXPECT_FALSE(search.Step(Enums::ModeGame::None, 1'000'000).has_value());
+    for (int i = 0; i < 100; ++i) {
+        solving::SolverSlice none({0, 3600.0});
+        EXPECT_FALSE(search.Step(Enums::ModeGame::Easy, none).has_value());
+        solving::SolverSlice noTime({1'000'000, 0.0});
+        EXPECT_FALSE(search.Step(Enums::ModeGame::Easy, noTime).has_value());
+    }
+    solving::SolverSlice plenty({1'000'000, 3600.0});
+    EXPECT_FALSE(search.Step(Enums::ModeGame::None, plenty).has_value());
 }
 
 }  // namespace

@@ -241,6 +241,31 @@ for (const [name, device] of [["phone", PHONE], ["desktop", DESKTOP]]) {
   });
 }
 
+test("Can I still win? answers within a second, and the page keeps drawing meanwhile", async () => {
+  const { ctx, page, errors } = await openGame(env, DESKTOP, { deal: DEAL });
+  try {
+    await chooseEasy(page, DESKTOP);
+    let s = await waitFor(page, (x) => resting(x) && x.buttons.MenuButton);
+    await tap(page, DESKTOP, s.buttons.MenuButton);
+    s = await waitFor(page, (x) => x.buttons.CanIWinButton && x.tweens === 0);
+    const framesBefore = s.loop.framesDrawn;
+    const asked = Date.now();
+    await tap(page, DESKTOP, s.buttons.CanIWinButton);
+    s = await waitFor(page, (x) => x.answer && x.answer !== "Looking at every card...", 3000);
+    assert.ok(Date.now() - asked < 1500, `answered in ${Date.now() - asked} ms`);
+    assert.ok(["Yes, this game can still be won", "No, this game can no longer be won", "Too close to call"].includes(s.answer), s.answer);
+    assert.ok(s.loop.framesDrawn > framesBefore, "frames went on being drawn");
+    assert.equal(s.moves, 0, "asking counts no move");
+    s = await waitFor(page, (x) => x.tweens === 0);
+    await page.screenshot({ path: path.join(shots, "can-i-still-win.png") });
+    await tap(page, DESKTOP, s.buttons.OkButton);
+    await waitFor(page, (x) => !x.answer && x.tweens === 0);
+    assert.deepEqual(errors, []);
+  } finally {
+    await ctx.close();
+  }
+});
+
 test("damaged stored settings are set aside and the game starts", async () => {
   const ctx = await env.browser.newContext(DESKTOP);
   await ctx.addInitScript(() => {

@@ -19,6 +19,7 @@
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
+#include "ui/dialog_system.h"
 
 namespace {
 using Json = nlohmann::json;
@@ -84,10 +85,15 @@ std::string TestStateJson(Engine& engine, const WebPage& page) {
     s["music"] = Contains::IsMusicOn;
     static const char* const kButtons[] = {"EasyButton", "HardButton", "MenuButton", "ThemesButton", "OptionsButton",
                                           "RestartButton", "HintButton", "UndoButton", "SoundSwitch", "MusicSwitch",
-                                          "HandSwitch", "DefaultTheme", "CandyTheme", "CloseButton", nullptr};
+                                          "HandSwitch", "DefaultTheme", "CandyTheme", "CloseButton", "CanIWinButton",
+                                          "OkButton", nullptr};
     Json buttons = Json::object();
     for (int i = 0; i < engine.RootCount(); ++i) Collect(engine, page, engine.Root(i), kButtons, buttons);
     s["buttons"] = buttons;
+    // The short answer shown now ("Can I still win?"), empty when none is open.
+    const DialogSystem* dialogs = DialogSystem::Instance();
+    const DialogAnswer* answer = dialogs ? dialogs->dialogAnswer.Get() : nullptr;
+    s["answer"] = answer && dialogs->CurrentDialog.Get() == answer ? answer->message : "";
     const WebLoopStats& loop = page.Loop().Stats();
     s["loop"] = {{"frames", loop.frames}, {"animationFrames", page.AnimationFrames()},          {"steps", loop.steps},
                  {"framesDrawn", loop.framesDrawn}, {"stepSeconds", loop.stepSeconds},

@@ -162,7 +162,7 @@ SceneNode* BuildOptions(SceneNode* parent) {
                          kOptionsFirstRowY - 4 * kOptionsRowStep},
                         {"Reduced motion", "ReducedMotionToggle", &dialog->ReducedMotion,
                          kOptionsFirstRowY - 5 * kOptionsRowStep},
-                        {"Winnable deals only", "WinnableDealsToggle", &dialog->WinnableDeals,
+                        {"Winnable deals only", "WinnableDealsToggle", &dialog->WinnableDealsOnly,
                          kOptionsFirstRowY - 6 * kOptionsRowStep}};
     for (const Row& row : rows) {
         AddThemedTexts(f, std::string(row.label) + "Label", row.label, {-160, row.y, 0}, kRowLabel);

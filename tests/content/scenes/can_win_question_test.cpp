@@ -45,12 +45,15 @@ std::string ShownAnswer() {
 
 bool IsFinalAnswer(const std::string& text) { return !text.empty() && text != CanWinQuestion::kThinking; }
 
+// A second of frames at the test's 60 a second, and the frame of the tap.
+constexpr int kSecondOfFrames = static_cast<int>(solving::kQuestionSeconds * 60) + 1;
+
 // Opens the menu and taps its "Can I still win?"; the frames until the answer shows.
 int AskByTap(GameSession& s) {
     s.TapNamed("MenuButton");
     s.Settle();
     s.TapNamed("CanIWinButton");
-    for (int frame = 0; frame <= 4 * solving::kQuestionFrames; ++frame) {
+    for (int frame = 0; frame <= 4 * kSecondOfFrames; ++frame) {
         if (IsFinalAnswer(ShownAnswer())) return frame;
         s.Frames(1);
     }
@@ -111,7 +114,7 @@ TEST_F(CanWinQuestionTest, AWinnableGameInPlayIsAnsweredYesAndNothingChanges) {
     const int frames = AskByTap(s);
     EXPECT_EQ(ShownAnswer(), CanWinQuestion::kYes);
     EXPECT_GE(frames, 0);
-    EXPECT_LE(frames, solving::kQuestionFrames);
+    EXPECT_LE(frames, kSecondOfFrames);
     ExpectUnchanged(before, "after the answer");
     EXPECT_FALSE(CanWinQuestion::Instance()->IsThinking());
 
@@ -136,7 +139,7 @@ TEST_F(CanWinQuestionTest, ATableThatCanNoLongerBeWonIsAnsweredNo) {
 
     const int frames = AskByTap(s);
     EXPECT_EQ(ShownAnswer(), CanWinQuestion::kNo);
-    EXPECT_LE(frames, solving::kQuestionFrames);
+    EXPECT_LE(frames, kSecondOfFrames);
     ExpectUnchanged(before, "after the answer");
 }
 
@@ -157,7 +160,7 @@ TEST_F(CanWinQuestionTest, TheWholeBudgetIsSpentWithinASecondOfFrames) {
     const int frames = AskByTap(s);
     EXPECT_EQ(ShownAnswer(), CanWinQuestion::kTooClose);
     EXPECT_GT(frames, 1) << "the search ran in slices";
-    EXPECT_LE(frames, solving::kQuestionFrames);
+    EXPECT_LE(frames, kSecondOfFrames);
 }
 
 TEST_F(CanWinQuestionTest, ClosingTheDialogWhileItThinksDropsTheSearch) {

@@ -61,6 +61,14 @@ TEST_F(WinnableDealsTest, TheSwitchIsOffAtFirstAndATapStoresItAndTheDialogShowsI
     s.Frames(2);
     EXPECT_TRUE(toggle->IsOn());
     EXPECT_EQ(s.engine.Preferences().GetInt("WinnableDealsOnly", -1), 1);
+    // From the tap on, the search fills the deals kept for both modes, and then rests.
+    EXPECT_TRUE(s.RunUntil(
+        [] {
+            return Contains::WinnableDeals(Enums::ModeGame::Easy).size() == Contains::KeptWinnableDeals &&
+                   Contains::WinnableDeals(Enums::ModeGame::Hard).size() == Contains::KeptWinnableDeals;
+        },
+        30));
+    EXPECT_EQ(WinnableDeals::Instance()->NeededMode(), Enums::ModeGame::None);
 
     // Closed and opened again, the dialog shows what is stored.
     s.engine.Preferences().SetInt("WinnableDealsOnly", 0);
@@ -151,6 +159,9 @@ TEST_P(WinnableDealTiming, TheDealStartsWithinTwoFramesOfADealWithoutTheSwitch) 
     }
     GameSession s({.prepare = SwitchOn});
     ASSERT_TRUE(s.ReachWaiting());
+    // The tables of a slice count alone, however busy the machine running the test is.
+    WinnableDeals::Instance()->slice.seconds = 3600;
+    WinnableDeals::Instance()->awaitedSlice.seconds = 3600;
     if (c.waitForDeals) ASSERT_TRUE(s.RunUntil([&] { return !Contains::WinnableDeals(c.mode).empty(); }, 60));
     // A store with nothing ready yet: the second after the tap is the search's.
     if (!c.waitForDeals) Contains::SetWinnableDeals(c.mode, {});
@@ -180,8 +191,8 @@ TEST_F(WinnableDealsTest, WhenNoWinnableDealIsFoundInTimeTheShuffledDealIsDealtA
     GameSession s({.prepare = SwitchOn});
     ASSERT_TRUE(s.ReachWaiting());
     // A search that gets nowhere.
-    WinnableDeals::Instance()->statesPerFrame = 0;
-    WinnableDeals::Instance()->awaitedStatesPerFrame = 0;
+    WinnableDeals::Instance()->slice = {0, 0};
+    WinnableDeals::Instance()->awaitedSlice = {0, 0};
     const int with = FramesToFirstDealtCard(s, Enums::ModeGame::Easy);
     EXPECT_GT(with, without + 2);
     EXPECT_LE(with, without + solving::kLongestDealWaitFrames + 2);
