@@ -38,6 +38,7 @@ void GamePlay::DealSeed(uint64_t deal) {
     stock->cardsUsingLock.clear();
     GetEngine().Rng().Seed(deal);
     ShuffleIntoStock();
+    DealNumber = deal;
 }
 
 bool GamePlay::WantsWinnableDeal() const {

@@ -79,9 +79,13 @@ void GamePlay::Start() {
     game = GameManager::Instance();
     if (game) game->ModeGame = Enums::ModeGame::None;
 
-    // The first game of the run may be a deal the player asked for, dealt or resumed.
+    // The first game of the run deals the run's deal (the player may have asked for it),
+    // unless it resumes.
     WinnableDeals* deals = WinnableDeals::Instance();
-    IsDealAsked = deals && deals->TakeAskedDeal();
+    uint64_t firstDeal = 0;
+    const bool first = deals && deals->TakeFirstDeal(firstDeal);
+    IsDealAsked = first && deals->firstDealAsked;
+    DealNumber = 0;
 
     // A game left unfinished at the last quit goes on where it stood: no mode choice, no deal.
     IsResumedGame = false;
@@ -93,6 +97,7 @@ void GamePlay::Start() {
         }
         keeper->NewGameDealt();
     }
+    if (first) DealNumber = firstDeal;
 
     ShuffleIntoStock();
     handle.push_back(StartRoutine(PrepareInitGame()));

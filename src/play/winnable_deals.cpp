@@ -22,10 +22,11 @@ void WinnableDeals::Wake() {
     topUp_ = StartRoutine(TopUp());
 }
 
-bool WinnableDeals::TakeAskedDeal() {
-    if (askedTaken_) return false;
-    askedTaken_ = true;
-    return firstDealAsked;
+bool WinnableDeals::TakeFirstDeal(uint64_t& deal) {
+    if (firstTaken_) return false;
+    firstTaken_ = true;
+    deal = firstDeal;
+    return true;
 }
 
 void WinnableDeals::Await(Enums::ModeGame mode) {

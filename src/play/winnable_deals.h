@@ -20,7 +20,9 @@
 
 class WinnableDeals : public Singleton<WinnableDeals> {
 public:
-    // The first game of the run deals the deal the player asked for (--seed, a link).
+    // The number of the run's first deal (the engine's random source was seeded with it),
+    // and whether the player asked for it (--seed, a link): then it is dealt as it is.
+    uint64_t firstDeal = 0;
     bool firstDealAsked = false;
     // Where the search draws the deals it tries from (the app's seed: a new run tries
     // other deals; a test's seed: the same ones).
@@ -37,8 +39,8 @@ public:
     // is on); it stops by itself once every mode has its deals. Nothing runs otherwise.
     void Wake();
 
-    // True once: for the first game of the run, when the player asked for its deal.
-    bool TakeAskedDeal();
+    // True once, for the first game of the run, with the number of its deal.
+    bool TakeFirstDeal(uint64_t& deal);
     // A new game in this mode waits for its deal: that mode is looked for first.
     void Await(Enums::ModeGame mode);
     // A winnable deal of this mode, taken off the ones kept; none when none is ready.
@@ -52,6 +54,6 @@ private:
 
     std::unique_ptr<DealSearch> search_;
     Enums::ModeGame awaited_ = Enums::ModeGame::None;
-    bool askedTaken_ = false;
+    bool firstTaken_ = false;
     RoutineHandle topUp_;
 };

@@ -127,6 +127,7 @@ void BuildPlayingScreen(Engine& engine, const RunDeals& run) {
     Persistent<GameManager>(engine, "GameManager");
     // Only the first copy is kept: what the run started with holds for its first game.
     auto* deals = Persistent<WinnableDeals>(engine, "WinnableDeals");
+    deals->firstDeal = run.seed;
     deals->firstDealAsked = run.asked;
     // Another run tries other deals; the same seed, the same ones.
     deals->searchSeed = run.seed ^ 0x5eed0fd3a15ULL;
