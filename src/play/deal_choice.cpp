@@ -45,23 +45,27 @@ bool GamePlay::WantsWinnableDeal() const {
     return !IsDealAsked && Contains::IsWinnableDealsOnly() && WinnableDeals::Instance();
 }
 
+bool GamePlay::TakeWinnableDeal() {
+    WinnableDeals* deals = WinnableDeals::Instance();
+    GameManager* game = GameManager::Instance();
+    if (!deals || !game) return false;
+    const std::optional<uint64_t> deal = deals->TakeDeal(game->ModeGame);
+    if (!deal) return false;
+    DealSeed(*deal);
+    LogGame::DebugLog("Deal " + std::to_string(*deal) + ", shown winnable (--seed " + std::to_string(*deal) +
+                      " deals it again)");
+    return true;
+}
+
 TimedRoutine GamePlay::DealWinnable() {
-    for (int frame = 0;; ++frame) {
+    for (int frame = 0; frame < solving::kLongestDealWaitFrames; ++frame) {
+        // Still nothing: the search works for this mode on every frame of the wait.
         WinnableDeals* deals = WinnableDeals::Instance();
         GameManager* game = GameManager::Instance();
-        // The switch may have gone off meanwhile: the shuffled deal stands.
-        if (!deals || !game || !Contains::IsWinnableDealsOnly()) co_return;
-        const Enums::ModeGame mode = game->ModeGame;
-        if (const std::optional<uint64_t> deal = deals->TakeDeal(mode)) {
-            DealSeed(*deal);
-            LogGame::DebugLog("Deal " + std::to_string(*deal) + ", shown winnable (--seed " + std::to_string(*deal) +
-                              " deals it again)");
-            co_return;
-        }
-        if (frame >= solving::kLongestDealWaitFrames) break;
-        // Still nothing: the search works for this mode on every frame of the wait.
-        deals->Await(mode);
+        if (deals && game) deals->Await(game->ModeGame);
         co_await WaitFrame();
+        // The switch may have gone off meanwhile: the shuffled deal stands.
+        if (!Contains::IsWinnableDealsOnly() || TakeWinnableDeal()) co_return;
     }
     LogGame::DebugLogWarning("No deal shown winnable was ready in time: this deal was not checked");
 }

@@ -130,7 +130,8 @@ TimedRoutine GamePlay::Introdution() {
     GameManager* game = GameManager::Instance();
     if (winnable && deals && game) deals->Await(game->ModeGame);
     co_await WaitSeconds(kAfterModeWait);
-    if (!winnable) co_return;
+    // A deal ready now costs the deal no frame.
+    if (!winnable || TakeWinnableDeal()) co_return;
     const RoutineHandle choice = StartRoutine(DealWinnable());
     handle.push_back(choice);
     co_await WaitUntil(choice);

@@ -58,7 +58,9 @@ public:
     // Deals the deal numbered `deal` instead of the one in the stock (before the deal only).
     void DealSeed(uint64_t deal);
     // With "Winnable deals only" on: swaps the stock for a deal shown winnable in the chosen
-    // mode, waiting a little for one when none is ready. Nothing for an asked-for deal.
+    // mode, if one is ready; false when none is.
+    bool TakeWinnableDeal();
+    // Waits a little for one when none was ready, then deals the shuffled one unproven.
     TimedRoutine DealWinnable();
     bool WantsWinnableDeal() const;
     void UpdatedLockedCard(CardBehaviour* card);
