@@ -1,6 +1,7 @@
 #include "ui/can_win_question.h"
 
 #include "core/log_game.h"
+#include "platform/announcements.h"
 #include "platform/engine.h"
 #include "play/game_manager.h"
 #include "play/game_play.h"
@@ -57,6 +58,7 @@ void CanWinQuestion::Ask() {
 TimedRoutine CanWinQuestion::Think(Ref<DialogAnswer> dialog) {
     // The first slice runs in the frame of the tap: most tables are answered at once.
     bool shown = false;
+    bool waitedAFrame = false;
     float waited = 0;
     bool done = false;
     for (;;) {
@@ -64,6 +66,7 @@ TimedRoutine CanWinQuestion::Think(Ref<DialogAnswer> dialog) {
         done = frame.Continue(*search_);
         if (done || waited >= seconds) break;
         co_await WaitFrame();
+        waitedAFrame = true;
         waited += GetEngine().Time().deltaTime;
         // Closed before the answer came (the dialog may open a frame late, after another
         // one has closed): nobody waits for the answer any more.
@@ -78,5 +81,7 @@ TimedRoutine CanWinQuestion::Think(Ref<DialogAnswer> dialog) {
     const solver::Verdict verdict = done ? search_->Outcome().verdict : solver::Verdict::TooCloseToCall;
     if (verdict == solver::Verdict::InvalidTable) LogGame::DebugLogError("Can I still win?: the solver refused the table");
     if (DialogAnswer* open = dialog.Get()) open->SetMessage(AnswerOf(verdict));
+    // A screen reader read the dialog as it opened, while it still thought: say the answer.
+    if (waitedAFrame) GetEngine().Announcements().Announce(AnswerOf(verdict));
     search_.reset();
 }

@@ -153,14 +153,45 @@ TEST_F(CanWinQuestionTest, ASearchThatRunsOutOfItsBudgetIsTooCloseToCall) {
     ExpectUnchanged(before, "after the answer");
 }
 
+// What a screen reader was given to say since the menu opened, one announcement a line.
+std::string SaidSince(GameSession& s, size_t from) {
+    std::string text;
+    const std::vector<std::string>& all = s.backend.Announced();
+    for (size_t i = from; i < all.size(); ++i) text += all[i] + "\n";
+    return text;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 TEST_F(CanWinQuestionTest, TheWholeBudgetIsSpentWithinASecondOfFrames) {
     // Deal 3 in Hard cannot be won, and showing it takes far more than the budget.
     GameSession s({.seed = 3});
     ASSERT_TRUE(s.StartDealtGame(Enums::ModeGame::Hard));
+    const size_t said = s.backend.Announced().size();
     const int frames = AskByTap(s);
     EXPECT_EQ(ShownAnswer(), CanWinQuestion::kTooClose);
     EXPECT_GT(frames, 1) << "the search ran in slices";
     EXPECT_LE(frames, kSecondOfFrames);
+    // The dialog was read while it thought; the answer is said when it comes.
+    s.Frames(1);
+    const std::string heard = SaidSince(s, said);
+    EXPECT_EQ(Count(heard, CanWinQuestion::kThinking), 1u) << heard;
+    EXPECT_EQ(Count(heard, CanWinQuestion::kTooClose), 1u) << heard;
+}
+
+TEST_F(CanWinQuestionTest, AnAnswerReadyAtOnceIsSaidOnceWithTheDialog) {
+    GameSession s({.seed = 5});
+    ASSERT_TRUE(s.StartDealtGame(Enums::ModeGame::Easy));
+    const size_t said = s.backend.Announced().size();
+    ASSERT_EQ(AskByTap(s), 0);
+    s.Frames(2);
+    const std::string heard = SaidSince(s, said);
+    EXPECT_EQ(Count(heard, CanWinQuestion::kYes), 1u) << heard;
+    EXPECT_EQ(Count(heard, CanWinQuestion::kThinking), 0u) << heard;
 }
 
 TEST_F(CanWinQuestionTest, ClosingTheDialogWhileItThinksDropsTheSearch) {
