@@ -19,6 +19,7 @@
 #include "table/helper_cards_manager.h"
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
+#include "ui/hud_system.h"
 #include "ui/mutil_resolution.h"
 
 namespace {
@@ -84,12 +85,17 @@ void GamePlay::Start() {
     if (SaveGameSystem* keeper = SaveGameSystem::Instance()) {
         if (std::optional<SavedGame> saved = keeper->LoadStored(); saved && SaveGameSystem::Restore(*saved)) {
             IsResumedGame = true;
+            if (game) game->deals.Resumed(saved->deal);
+            ShowDealNumber();
             handle.push_back(StartRoutine(ResumeTheGame()));
             return;
         }
         keeper->NewGameDealt();
     }
 
+    // The deal's number seeds the shuffle, so the number alone deals this game again.
+    if (game) game->deals.Begin(GetEngine().Rng());
+    ShowDealNumber();
     cardGet = Helper::SortRandom(cardGet);
 
     if (HidenCardsManager* stock = HidenCardsManager::Instance()) {
@@ -98,6 +104,11 @@ void GamePlay::Start() {
     }
 
     handle.push_back(StartRoutine(PrepareInitGame()));
+}
+
+void GamePlay::ShowDealNumber() {
+    const GameManager* game = GameManager::Instance();
+    if (HudSystem* hud = HudSystem::Instance()) hud->UpdateDeal(game ? game->deals.current : 0);
 }
 
 TimedRoutine GamePlay::PrepareInitGame() {
@@ -119,7 +130,8 @@ TimedRoutine GamePlay::Introdution() {
     for (;;) {
         GameManager* game = GameManager::Instance();
         if (game && game->ModeGame != Enums::ModeGame::None) break;
-        co_await WaitFrame();
+        // Only the player's choice ends the wait: the loop may rest until input comes.
+        co_await WaitNextStep();
     }
     co_await WaitSeconds(kAfterModeWait);
 }

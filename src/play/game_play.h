@@ -39,6 +39,8 @@ public:
 
     // ---- the game start and the deal
     void Start() override;
+    // The HUD shows the number of the deal on the table.
+    void ShowDealNumber();
     TimedRoutine PrepareInitGame();
     TimedRoutine Introdution();
     TimedRoutine DistributeTheCards();

@@ -13,11 +13,13 @@
 #include "backends/web/page_shell.h"
 #include "backends/web/web_audio_device.h"
 #include "backends/web/web_page.h"
+#include "content/assets/game_art.h"
 #include "content/game_content.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene_node.h"
+#include "play/deal_number.h"
 
 namespace {
 
@@ -83,6 +85,11 @@ int main() {
     }
     game->page->onScreenResized = [](Engine& e) { OnScreenResized(e); };
     game->page->onFirstFrame = [] { page_shell::Drawn(); };
+    game->page->onRedrawNeeded = [](Engine& e) { content::RedrawArt(e); };
+    // The address and the title follow the deal on the table, a restart's too.
+    DealBook::onChanged = [](uint64_t number) {
+        if (number != 0) page_shell::Started(static_cast<unsigned long>(number));
+    };
     game->page->Start();
     page_shell::Started(static_cast<unsigned long>(deal));
     return 0;

@@ -111,7 +111,7 @@ void BuildFocusRing(Engine& engine) {
 
 }  // namespace
 
-void BuildPlayingScreen(Engine& engine) {
+void BuildPlayingScreen(Engine& engine, uint64_t firstDeal) {
     // The pictures and clips drawn in the background since start-up are needed now.
     FinishArt(engine);
     const GameSounds& clips = FinishSounds(engine);
@@ -122,7 +122,9 @@ void BuildPlayingScreen(Engine& engine) {
     data->cardStyle = {MakeCardStyle(engine, 0), MakeCardStyle(engine, 1)};
     data->cardTemplate = CardTemplate();
     // Before GamePlay in tree order: it builds the deck on its first frame.
-    Persistent<GameManager>(engine, "GameManager");
+    // On a restart this copy goes at once, and the manager of the first build stays.
+    GameManager* game = Persistent<GameManager>(engine, "GameManager");
+    if (firstDeal != 0) game->deals.first = firstDeal;
     BuildSound(engine, clips);
 
     SceneNode* managers = SceneNode::Create(engine, kManagersRoot);

@@ -3,10 +3,14 @@
 // alone survives a restart), the managers of one game, the table, the ghost card of the
 // hint, the holder of moving cards and the HUD.
 
+#include <cstdint>
+
 class Engine;
 
 namespace content {
 
-void BuildPlayingScreen(Engine& engine);
+// firstDeal: the number the session's first deal takes (0: the engine's random source as
+// it stands); the persistent GameManager keeps it across restarts.
+void BuildPlayingScreen(Engine& engine, uint64_t firstDeal = 0);
 
 }  // namespace content
