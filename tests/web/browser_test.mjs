@@ -185,6 +185,7 @@ for (const [name, device] of [["phone", PHONE], ["desktop", DESKTOP]]) {
 
     test("a lost WebGL context is restored without losing the game", async () => {
       s = await waitFor(page, resting);
+      assert.ok(s.pixelsReleased > 0, "the art's pixels had left the heap: the art is drawn again");
       await page.evaluate(async () => {
         const canvas = document.getElementById("canvas");
         const gl = canvas.getContext("webgl2") || canvas.getContext("webgl");
