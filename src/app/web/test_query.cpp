@@ -20,7 +20,10 @@
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
+#include "ui/button_focus.h"
+#include "ui/dialog_system.h"
 #include "ui/hud_system.h"
+#include "ui/table_focus.h"
 
 namespace {
 using Json = nlohmann::json;
@@ -60,6 +63,50 @@ void Collect(Engine& engine, const WebPage& page, SceneNode* node, const char* c
     for (const char* const* n = names; *n; ++n)
         if (node->name == *n && !out.contains(*n)) out[*n] = Point(engine, page, *node, node->Position());
     for (int i = 0; i < node->ChildCount(); ++i) Collect(engine, page, node->Child(i), names, out);
+}
+// The keyboard's focus, the places it moves between (their anchors, where a test steers
+// from), the hint shown, the focused button, the open dialog, whether a key waits for the
+// next frame, and the reduced motion the game follows.
+Json KeysJson(Engine& engine, const WebPage& page) {
+    Json out;
+    static const char* const kKinds[] = {"stock", "waste", "foundation", "tableau"};
+    auto placeJson = [&](const TableFocus::Place& place) {
+        const Vec3 anchor = TableFocus::AnchorPosition(place);
+        return Json{{"kind", kKinds[static_cast<int>(place.kind)]}, {"index", place.index},
+                    {"at", {{"x", engine.WorldCamera().WorldToScreen(anchor).x / page.PixelRatio()},
+                            {"y", engine.WorldCamera().WorldToScreen(anchor).y / page.PixelRatio()}}}};
+    };
+    if (const TableFocus* focus = TableFocus::Instance()) {
+        Json f = placeJson(focus->Focused());
+        f["shown"] = focus->IsShown();
+        f["depth"] = focus->Depth();
+        f["holding"] = focus->IsHolding();
+        out["focus"] = f;
+        Json places = Json::array();
+        using Kind = TableFocus::PlaceKind;
+        places.push_back(placeJson({Kind::Stock, 0}));
+        places.push_back(placeJson({Kind::Waste, 0}));
+        for (int k = 0; k < 4; ++k) places.push_back(placeJson({Kind::Foundation, k}));
+        for (int k = 0; k < 7; ++k) places.push_back(placeJson({Kind::Tableau, k}));
+        out["places"] = places;
+    }
+    Json hint = Json::array();
+    if (const GamePlay* play = GamePlay::Instance(); play && play->IsShowHint)
+        for (CardBehaviour* card : play->hintCards) hint.push_back(Card(engine, page, card)["card"]);
+    out["hint"] = hint;
+    out["hintShown"] = GamePlay::Instance() && GamePlay::Instance()->IsShowHint;
+    const ButtonFocus* buttons = ButtonFocus::Instance();
+    const SceneComponent* control = buttons && buttons->IsShown() ? buttons->Focused() : nullptr;
+    out["control"] = control && control->Node() ? control->Node()->name : "";
+    const DialogSystem* dialogs = DialogSystem::Instance();
+    const DialogInterface* dialog = dialogs ? dialogs->CurrentDialog.Get() : nullptr;
+    out["dialog"] = dialog && dialog->Node() ? dialog->Node()->name : "";
+    out["pending"] = engine.Keys().HasPendingEvents();
+    // The stock holds still for a moment after the waste went back into it.
+    out["stockWaiting"] = HidenCardsManager::Instance() && HidenCardsManager::Instance()->IsWaitingAnimation;
+    out["reducedMotion"] = engine.ReducedMotion();
+    out["systemReducedMotion"] = engine.SystemReducedMotion();
+    return out;
 }
 }  // namespace
 
@@ -106,6 +153,7 @@ std::string TestStateJson(Engine& engine, const WebPage& page) {
     const double cssPerUnit = engine.WorldCamera().PixelsPerUnit() / page.PixelRatio();
     s["cardSize"] = {{"width", content::kCardWidth * cssPerUnit}, {"height", content::kCardHeight * cssPerUnit}};
     s["screen"] = {{"width", page.BackingWidth()}, {"height", page.BackingHeight()}, {"pixelRatio", page.PixelRatio()}};
+    s["keys"] = KeysJson(engine, page);
     s["contextRestores"] = page.ContextRestores();
     s["webgl"] = page.WebGlVersion();
     s["pixelsReleased"] = page.PixelsReleased();

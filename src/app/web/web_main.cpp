@@ -14,11 +14,13 @@
 #include "backends/web/browser_local_storage.h"
 #include "backends/web/local_storage_documents.h"
 #include "backends/web/local_storage_store.h"
+#include "backends/web/page_access.h"
 #include "backends/web/page_shell.h"
 #include "backends/web/web_audio_device.h"
 #include "backends/web/web_page.h"
 #include "content/assets/game_art.h"
 #include "content/game_content.h"
+#include "content/keys/key_help.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -35,6 +37,19 @@ struct WebGame {
     std::string state;  // the last test state handed out
 };
 WebGame* game = nullptr;
+
+// How to play with the keys, in one sentence for assistive technology: the same table the
+// game's own help shows.
+std::string KeysDescription() {
+    std::string text = "Klondike patience, played with the mouse, a finger or the keys. ";
+    for (const KeyHelpLine& line : KeyHelpLines()) {
+        text += line.keys;
+        text += ": ";
+        text += line.does;
+        text += ". ";
+    }
+    return text;
+}
 
 // The saved game goes on under its deal's number, unless the address links to another deal.
 uint64_t ChooseDeal(SavedDealDocuments& documents) {
@@ -74,6 +89,9 @@ int main() {
                                                           SaveGameSystem::kDocumentName);
     SavedDealDocuments& pageDocuments = *documents;
     engine.SetDocuments(std::move(documents));
+    engine.SetAnnouncements(std::make_unique<LiveRegionAnnouncements>());
+    page_access::FollowReducedMotion(engine);
+    page_access::Describe(KeysDescription());
     if (WebAudioDevice::Available())
         engine.SetAudio(std::make_unique<WebAudioDevice>());
     else

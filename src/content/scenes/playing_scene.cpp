@@ -35,6 +35,7 @@
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
 #include "ui/hud_system.h"
+#include "ui/announcer.h"
 #include "ui/button_focus.h"
 #include "ui/mutil_resolution.h"
 #include "ui/table_focus.h"
@@ -143,6 +144,7 @@ void BuildPlayingScreen(Engine& engine, uint64_t firstDeal) {
     Manager<MutilResolution>(managers, "MutilResolution");
     Manager<TableFocus>(managers, "TableFocus");
     auto* buttonFocus = Manager<ButtonFocus>(managers, "ButtonFocus");
+    Manager<Announcer>(managers, "Announcer");
     auto* play = Manager<GamePlay>(managers, "GamePlay");
 
     BuildTable({play, tableau, foundations, stock, hud});
@@ -150,8 +152,9 @@ void BuildPlayingScreen(Engine& engine, uint64_t firstDeal) {
     // After the table: cards in flight or dragged are drawn above every pile.
     helper->holderDefault = SceneNode::Create(engine, kMovingCardsRoot);
     BuildFocusRing(engine);
-    BuildHud(hud, play);
-    if (SceneNode* hudRoot = engine.FindRoot(kHudRoot)) {
+    // The HUD just built: at a new game the last scene's HUD, of the same name, is still
+    // there until the end of the frame.
+    if (SceneNode* hudRoot = BuildHud(hud, play).root) {
         buttonFocus->bottomBar = hudRoot->FindDescendant("BottomBar");
         buttonFocus->settingsMenu = hudRoot->FindDescendant("MenuSlot");
         for (const char* overlay : {"ModePanel", "Banner"}) buttonFocus->overlays.emplace_back(hudRoot->FindChild(overlay));
