@@ -36,9 +36,16 @@ void GamePlay::DealSeed(uint64_t deal) {
         if (CardBehaviour* card = ref.GetAlive()) cards.push_back(card);
     cardGet = cards;
     stock->cardsUsingLock.clear();
-    GetEngine().Rng().Seed(deal);
+    // The deal book takes the number as the one of this deal, seeds the random source with
+    // it, and tells the HUD and the page.
+    if (GameManager* game = GameManager::Instance()) {
+        game->deals.first = deal;
+        game->deals.Begin(GetEngine().Rng());
+    } else {
+        GetEngine().Rng().Seed(deal);
+    }
+    ShowDealNumber();
     ShuffleIntoStock();
-    DealNumber = deal;
 }
 
 bool GamePlay::WantsWinnableDeal() const {
@@ -52,8 +59,7 @@ bool GamePlay::TakeWinnableDeal() {
     const std::optional<uint64_t> deal = deals->TakeDeal(game->ModeGame);
     if (!deal) return false;
     DealSeed(*deal);
-    LogGame::DebugLog("Deal " + std::to_string(*deal) + ", shown winnable (--seed " + std::to_string(*deal) +
-                      " deals it again)");
+    LogGame::DebugLog("Deal " + std::to_string(*deal) + " was shown winnable before it was dealt");
     return true;
 }
 

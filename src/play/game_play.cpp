@@ -19,6 +19,7 @@
 #include "table/helper_cards_manager.h"
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
+#include "ui/hud_system.h"
 #include "ui/mutil_resolution.h"
 
 namespace {
@@ -79,28 +80,33 @@ void GamePlay::Start() {
     game = GameManager::Instance();
     if (game) game->ModeGame = Enums::ModeGame::None;
 
-    // The first game of the run deals the run's deal (the player may have asked for it),
-    // unless it resumes.
+    // The first game of the run may be a deal the player asked for, dealt or resumed.
     WinnableDeals* deals = WinnableDeals::Instance();
-    uint64_t firstDeal = 0;
-    const bool first = deals && deals->TakeFirstDeal(firstDeal);
-    IsDealAsked = first && deals->firstDealAsked;
-    DealNumber = 0;
+    IsDealAsked = deals && deals->TakeAskedDeal();
 
     // A game left unfinished at the last quit goes on where it stood: no mode choice, no deal.
     IsResumedGame = false;
     if (SaveGameSystem* keeper = SaveGameSystem::Instance()) {
         if (std::optional<SavedGame> saved = keeper->LoadStored(); saved && SaveGameSystem::Restore(*saved)) {
             IsResumedGame = true;
+            if (game) game->deals.Resumed(saved->deal);
+            ShowDealNumber();
             handle.push_back(StartRoutine(ResumeTheGame()));
             return;
         }
         keeper->NewGameDealt();
     }
-    if (first) DealNumber = firstDeal;
 
+    // The deal's number seeds the shuffle, so the number alone deals this game again.
+    if (game) game->deals.Begin(GetEngine().Rng());
+    ShowDealNumber();
     ShuffleIntoStock();
     handle.push_back(StartRoutine(PrepareInitGame()));
+}
+
+void GamePlay::ShowDealNumber() {
+    const GameManager* game = GameManager::Instance();
+    if (HudSystem* hud = HudSystem::Instance()) hud->UpdateDeal(game ? game->deals.current : 0);
 }
 
 TimedRoutine GamePlay::PrepareInitGame() {
@@ -122,7 +128,8 @@ TimedRoutine GamePlay::Introdution() {
     for (;;) {
         GameManager* game = GameManager::Instance();
         if (game && game->ModeGame != Enums::ModeGame::None) break;
-        co_await WaitFrame();
+        // Only the player's choice ends the wait: the loop may rest until input comes.
+        co_await WaitNextStep();
     }
     // The search for a winnable deal of this mode has the wait to itself.
     const bool winnable = WantsWinnableDeal();

@@ -33,9 +33,6 @@ public:
     bool IsShowHint = false;
     bool IsResumedGame = false;  // this game was restored from the last run, not dealt
     bool IsDealAsked = false;    // this deal is the one the player asked for (--seed, a link)
-    // The number of the deal on the table (--seed N deals it again); 0 when it has none
-    // (a resumed game, or a later game of the run dealt from the running random source).
-    uint64_t DealNumber = 0;
     Enums::Themes GameThemes = Enums::Themes::Default;
     Ref<SceneNode> LandscapeRightTransform;
     Ref<SceneNode> LandscapeLeftTransform;
@@ -44,6 +41,8 @@ public:
 
     // ---- the game start and the deal
     void Start() override;
+    // The HUD shows the number of the deal on the table.
+    void ShowDealNumber();
     TimedRoutine PrepareInitGame();
     TimedRoutine Introdution();
     TimedRoutine DistributeTheCards();

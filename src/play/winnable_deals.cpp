@@ -22,11 +22,10 @@ void WinnableDeals::Wake() {
     topUp_ = StartRoutine(TopUp());
 }
 
-bool WinnableDeals::TakeFirstDeal(uint64_t& deal) {
+bool WinnableDeals::TakeAskedDeal() {
     if (firstTaken_) return false;
     firstTaken_ = true;
-    deal = firstDeal;
-    return true;
+    return firstDealAsked;
 }
 
 void WinnableDeals::Await(Enums::ModeGame mode) {

@@ -20,9 +20,7 @@
 
 class WinnableDeals : public Singleton<WinnableDeals> {
 public:
-    // The number of the run's first deal (the engine's random source was seeded with it),
-    // and whether the player asked for it (--seed, a link): then it is dealt as it is.
-    uint64_t firstDeal = 0;
+    // The player asked for the run's first deal (--seed, a link): it is dealt as it is.
     bool firstDealAsked = false;
     // Where the search draws the deals it tries from (the app's seed: a new run tries
     // other deals; a test's seed: the same ones).
@@ -39,8 +37,8 @@ public:
     // is on); it stops by itself once every mode has its deals. Nothing runs otherwise.
     void Wake();
 
-    // True once, for the first game of the run, with the number of its deal.
-    bool TakeFirstDeal(uint64_t& deal);
+    // True once: for the first game of the run, when the player asked for its deal.
+    bool TakeAskedDeal();
     // A new game in this mode waits for its deal: that mode is looked for first.
     void Await(Enums::ModeGame mode);
     // A winnable deal of this mode, taken off the ones kept; none when none is ready.

@@ -18,12 +18,14 @@
 #include "backends/web/page_shell.h"
 #include "backends/web/web_audio_device.h"
 #include "backends/web/web_page.h"
+#include "content/assets/game_art.h"
 #include "content/game_content.h"
 #include "content/keys/key_help.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene_node.h"
+#include "play/deal_number.h"
 #include "play/save_game_system.h"
 
 namespace {
@@ -120,6 +122,14 @@ int main() {
     }
     game->page->onScreenResized = [](Engine& e) { OnScreenResized(e); };
     game->page->onFirstFrame = [] { page_shell::Drawn(); };
+    game->page->onRedrawNeeded = [](Engine& e) { content::RedrawArt(e); };
+    // The address, the title and the deal kept beside the saved game follow the deal on
+    // the table, a restart's too.
+    DealBook::onChanged = [&pageDocuments](uint64_t number) {
+        if (number == 0) return;
+        pageDocuments.SetDeal(number);
+        page_shell::Started(static_cast<unsigned long>(number));
+    };
     game->page->Start();
     page_shell::Started(static_cast<unsigned long>(deal));
     return 0;

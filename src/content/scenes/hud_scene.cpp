@@ -35,6 +35,10 @@ namespace content {
 namespace {
 
 constexpr TextStyle kBandText{19, TextAlign::Center, true};
+// The top band's line sits a little high, leaving room under the clock for the deal's number.
+constexpr float kBandLineY = -kTopBandPoints * 0.5f + 5;
+constexpr TextStyle kDealText{11, TextAlign::Center, false};
+constexpr float kDealY = -kTopBandPoints + 8;
 constexpr TextStyle kButtonCaption{11, TextAlign::Center, true};
 constexpr TextStyle kPanelTitle{28, TextAlign::Center, true};
 constexpr TextStyle kPanelLine{16, TextAlign::Center, false};
@@ -70,7 +74,7 @@ ButtonParts HudButtonWithIcon(SceneNode* row, const char* name, int slot, const 
 
 void BuildTopBand(SceneNode* playing, HudSystem* hud) {
     Band("TopBand", playing, 1, kTopBandPoints);
-    const float y = -kTopBandPoints * 0.5f;
+    const float y = kBandLineY;
     TextStyle left = kBandText, right = kBandText;
     left.align = TextAlign::Left;
     right.align = TextAlign::Right;
@@ -80,7 +84,11 @@ void BuildTopBand(SceneNode* playing, HudSystem* hud) {
     AnchorToScreen(time->Node(), 0, 1, {0, y, 0});
     TextView* moves = AddText(playing, "Moves", "Moves: 0", {}, right, Text(0), Text(1));
     AnchorToScreen(moves->Node(), 1, 1, {-16, y, 0});
+    // The deal's number, quiet under the clock.
+    TextView* deal = AddText(playing, "Deal", "", {}, kDealText, Muted(0), Muted(1));
+    AnchorToScreen(deal->Node(), 0, 1, {0, kDealY, 0});
     if (!hud) return;
+    hud->UIDealDisplay.emplace_back(deal);
     hud->UIScoreDisplay.emplace_back(score);
     hud->UITimeDisplay.emplace_back(time);
     hud->UIMoveDisplay.emplace_back(moves);

@@ -125,10 +125,11 @@ void BuildPlayingScreen(Engine& engine, const RunDeals& run) {
     data->cardStyle = {MakeCardStyle(engine, 0), MakeCardStyle(engine, 1)};
     data->cardTemplate = CardTemplate();
     // Before GamePlay in tree order: it builds the deck on its first frame.
-    Persistent<GameManager>(engine, "GameManager");
-    // Only the first copy is kept: what the run started with holds for its first game.
+    // On a restart this copy goes at once, and the manager of the first build stays.
+    GameManager* game = Persistent<GameManager>(engine, "GameManager");
+    if (run.seed != 0) game->deals.first = run.seed;
+    // Likewise: what the run started with holds for its first game.
     auto* deals = Persistent<WinnableDeals>(engine, "WinnableDeals");
-    deals->firstDeal = run.seed;
     deals->firstDealAsked = run.asked;
     // Another run tries other deals; the same seed, the same ones.
     deals->searchSeed = run.seed ^ 0x5eed0fd3a15ULL;

@@ -14,7 +14,7 @@
 #include "platform/preference_store.h"
 #include "platform/scene_node.h"
 #include "platform/ui/toggle_view.h"
-#include "play/game_play.h"
+#include "play/game_manager.h"
 #include "play/solver_budget.h"
 #include "play/solver_table.h"
 #include "play/winnable_deals.h"
@@ -45,7 +45,7 @@ void ExpectWinnableDealOf(uint64_t number, Enums::ModeGame mode, const std::stri
     EXPECT_EQ(DescribeTable(dealt), DescribeTable(solving::DealOfSeed(number, mode))) << what << ": deal " << number;
     const solver::Result result = solver::Solve(dealt);
     EXPECT_EQ(result.verdict, solver::Verdict::Winnable) << what << ": deal " << number;
-    EXPECT_EQ(GamePlay::Instance()->DealNumber, number) << what << ": the number the game gives its deal";
+    EXPECT_EQ(GameManager::Instance()->deals.current, number) << what << ": the number the game shows";
 }
 
 TEST_F(WinnableDealsTest, TheSwitchIsOffAtFirstAndATapStoresItAndTheDialogShowsItAgain) {
@@ -117,18 +117,19 @@ TEST_F(WinnableDealsTest, WithTheSwitchOffTheDealIsTheSeedsAndNothingIsSearched)
     s.Seconds(3);
     ASSERT_TRUE(s.ChooseModeAndDeal(Enums::ModeGame::Easy));
     EXPECT_EQ(DescribeTable(solving::TableOfGame()), DescribeTable(solving::DealOfSeed(3, Enums::ModeGame::Easy)));
-    EXPECT_EQ(GamePlay::Instance()->DealNumber, 3u);
+    EXPECT_EQ(GameManager::Instance()->deals.current, 3u);
     EXPECT_TRUE(Contains::WinnableDeals(Enums::ModeGame::Easy).empty());
     EXPECT_TRUE(Contains::WinnableDeals(Enums::ModeGame::Hard).empty());
 
-    // The next game comes from the random source as it runs on: a deal without a number.
+    // The next game draws a number of its own, as it did before the switch existed.
     s.TapNamed("RestartButton");
     s.Settle();
     s.TapNamed("YesButton");
     ASSERT_TRUE(s.ReachWaiting());
     ASSERT_TRUE(s.ChooseModeAndDeal(Enums::ModeGame::Easy));
-    EXPECT_EQ(GamePlay::Instance()->DealNumber, 0u);
-    EXPECT_NE(DescribeTable(solving::TableOfGame()), DescribeTable(solving::DealOfSeed(3, Enums::ModeGame::Easy)));
+    const uint64_t next = GameManager::Instance()->deals.current;
+    EXPECT_NE(next, 3u);
+    EXPECT_EQ(DescribeTable(solving::TableOfGame()), DescribeTable(solving::DealOfSeed(next, Enums::ModeGame::Easy)));
 }
 
 TEST_F(WinnableDealsTest, ADealThePlayerAskedForIsDealtEvenWithTheSwitchOn) {
@@ -137,7 +138,7 @@ TEST_F(WinnableDealsTest, ADealThePlayerAskedForIsDealtEvenWithTheSwitchOn) {
     ASSERT_TRUE(s.RunUntil([] { return !Contains::WinnableDeals(Enums::ModeGame::Easy).empty(); }, 30));
     ASSERT_TRUE(s.ChooseModeAndDeal(Enums::ModeGame::Easy));
     EXPECT_EQ(DescribeTable(solving::TableOfGame()), DescribeTable(solving::DealOfSeed(3, Enums::ModeGame::Easy)));
-    EXPECT_EQ(GamePlay::Instance()->DealNumber, 3u);
+    EXPECT_EQ(GameManager::Instance()->deals.current, 3u);
     EXPECT_FALSE(Contains::WinnableDeals(Enums::ModeGame::Easy).empty()) << "the deals kept are left for later";
 
     // Only that first deal: the next game is a winnable one again.
