@@ -183,7 +183,7 @@ TEST_F(AnnouncedGame, TheFocusedButtonAndADialogAreRead) {
     const std::map<std::string, std::string> rows = {
         {"HandToggle", "Right-handed"},         {"SoundToggle", "Sound"},           {"MusicToggle", "Music"},
         {"FourColoursToggle", "Four-colour suits"}, {"LargeIndicesToggle", "Large indices"},
-        {"ReducedMotionToggle", "Reduced motion"}};
+        {"ReducedMotionToggle", "Reduced motion"}, {"WinnableDealsToggle", "Winnable deals only"}};
     ASSERT_TRUE(rows.count(toggle->Node()->name)) << toggle->Node()->name;
     const std::string& label = rows.at(toggle->Node()->name);
     const bool was = toggle->IsOn();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/web/heap_figures.h"
 #include "backends/web/web_page.h"
 #include "cards/card_behaviour.h"
 #include "content/scenes/table_geometry.h"
@@ -21,6 +22,7 @@
 #include "table/result_cards_manager.h"
 #include "ui/button_focus.h"
 #include "ui/dialog_system.h"
+#include "ui/hud_system.h"
 #include "ui/table_focus.h"
 
 namespace {
@@ -124,6 +126,12 @@ std::string TestStateJson(Engine& engine, const WebPage& page) {
         s["waste"] = Pile(engine, page, h->cardUsingUnlock);
     }
     s["moves"] = Contains::Moves();
+    s["deal"] = game ? game->deals.current : 0;
+    std::string dealShown;
+    if (const HudSystem* hud = HudSystem::Instance())
+        for (const Ref<TextView>& text : hud->UIDealDisplay)
+            if (const TextView* view = text.Get(); view && view->Node()->ActiveInHierarchy()) dealShown = view->text;
+    s["dealShown"] = dealShown;
     if (const TimeSystem* clock = TimeSystem::Instance()) s["clock"] = clock->GetTimeDisplay();
     s["theme"] = Contains::CurrentStyle() == Enums::Themes::Candy ? "candy" : "default";
     s["rightHanded"] = Contains::IsRightHanded();
@@ -131,21 +139,31 @@ std::string TestStateJson(Engine& engine, const WebPage& page) {
     s["music"] = Contains::IsMusicOn;
     static const char* const kButtons[] = {"EasyButton", "HardButton", "MenuButton", "ThemesButton", "OptionsButton",
                                           "RestartButton", "HintButton", "UndoButton", "SoundSwitch", "MusicSwitch",
-                                          "HandSwitch", "DefaultTheme", "CandyTheme", "CloseButton", nullptr};
+                                          "HandSwitch", "DefaultTheme", "CandyTheme", "CloseButton", "YesButton",
+                                          "CanIWinButton", "OkButton", nullptr};
     Json buttons = Json::object();
     for (int i = 0; i < engine.RootCount(); ++i) Collect(engine, page, engine.Root(i), kButtons, buttons);
     s["buttons"] = buttons;
+    // The short answer shown now ("Can I still win?"), empty when none is open.
+    const DialogSystem* dialogs = DialogSystem::Instance();
+    const DialogAnswer* answer = dialogs ? dialogs->dialogAnswer.Get() : nullptr;
+    s["answer"] = answer && dialogs->CurrentDialog.Get() == answer ? answer->message : "";
     const WebLoopStats& loop = page.Loop().Stats();
     s["loop"] = {{"frames", loop.frames}, {"animationFrames", page.AnimationFrames()},          {"steps", loop.steps},
                  {"framesDrawn", loop.framesDrawn}, {"stepSeconds", loop.stepSeconds},
                  {"drawSeconds", loop.drawSeconds}, {"maxStepSeconds", loop.maxStepSeconds},
                  {"timedRests", loop.timedRests},   {"eventRests", loop.eventRests},
-                 {"gameWorkSeconds", loop.gameWorkSeconds}, {"maxGameWorkSeconds", loop.maxGameWorkSeconds}};
+                 {"gameWorkSeconds", loop.gameWorkSeconds}, {"maxGameWorkSeconds", loop.maxGameWorkSeconds},
+                 {"slowFrames", loop.slowFrames}};
     const double cssPerUnit = engine.WorldCamera().PixelsPerUnit() / page.PixelRatio();
     s["cardSize"] = {{"width", content::kCardWidth * cssPerUnit}, {"height", content::kCardHeight * cssPerUnit}};
     s["screen"] = {{"width", page.BackingWidth()}, {"height", page.BackingHeight()}, {"pixelRatio", page.PixelRatio()}};
     s["keys"] = KeysJson(engine, page);
     s["contextRestores"] = page.ContextRestores();
+    s["webgl"] = page.WebGlVersion();
+    s["pixelsReleased"] = page.PixelsReleased();
+    const HeapFigures heap = ReadHeapFigures();
+    s["memory"] = {{"heapBytes", heap.heapBytes}, {"inUseBytes", heap.inUseBytes}};
     s["firstDrawSeconds"] = page.FirstDrawTime();
     return s.dump();
 }

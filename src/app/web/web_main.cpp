@@ -18,12 +18,14 @@
 #include "backends/web/page_shell.h"
 #include "backends/web/web_audio_device.h"
 #include "backends/web/web_page.h"
+#include "content/assets/game_art.h"
 #include "content/game_content.h"
 #include "content/keys/key_help.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene_node.h"
+#include "play/deal_number.h"
 #include "play/save_game_system.h"
 
 namespace {
@@ -50,10 +52,12 @@ std::string KeysDescription() {
 }
 
 // The saved game goes on under its deal's number, unless the address links to another deal.
-uint64_t ChooseDeal(SavedDealDocuments& documents) {
+// `asked`: the address names the deal (dealt as it is, whatever the settings).
+uint64_t ChooseDeal(SavedDealDocuments& documents, bool& asked) {
     const uint64_t random = static_cast<uint64_t>(page_shell::RandomNumber()) % kMaxDeal + 1;
-    const StartingDeal start = ChooseStartingDeal(DealFromFragment(page_shell::Fragment()), documents.HasGame(),
-                                                  documents.StoredDeal(), random);
+    const std::optional<uint64_t> linked = DealFromFragment(page_shell::Fragment());
+    asked = linked.has_value();
+    const StartingDeal start = ChooseStartingDeal(linked, documents.HasGame(), documents.StoredDeal(), random);
     if (start.forgetSaved) documents.Remove(SaveGameSystem::kDocumentName);
     documents.SetDeal(start.deal);
     return start.deal;
@@ -95,7 +99,8 @@ int main() {
     else
         engine.SetAudio(std::make_unique<SilentAudioDevice>());
 
-    const uint64_t deal = ChooseDeal(pageDocuments);
+    bool asked = false;
+    const uint64_t deal = ChooseDeal(pageDocuments, asked);
     engine.Rng().Seed(deal);
 
     std::string error;
@@ -106,6 +111,7 @@ int main() {
     }
     GameContentOptions content;
     content.seed = deal;
+    content.dealAsked = asked;
     const bool started = Engine::Guard("game start", [&] {
         InstallGameContent(engine, content);
         StartGame(engine);
@@ -116,6 +122,14 @@ int main() {
     }
     game->page->onScreenResized = [](Engine& e) { OnScreenResized(e); };
     game->page->onFirstFrame = [] { page_shell::Drawn(); };
+    game->page->onRedrawNeeded = [](Engine& e) { content::RedrawArt(e); };
+    // The address, the title and the deal kept beside the saved game follow the deal on
+    // the table, a restart's too.
+    DealBook::onChanged = [&pageDocuments](uint64_t number) {
+        if (number == 0) return;
+        pageDocuments.SetDeal(number);
+        page_shell::Started(static_cast<unsigned long>(number));
+    };
     game->page->Start();
     page_shell::Started(static_cast<unsigned long>(deal));
     return 0;

@@ -139,11 +139,17 @@ ArtBatch DrawBatch(const ArtSizes& s, bool loadingOnly) {
         const int iconPx = std::clamp(static_cast<int>(std::lround(kIconPoints * iconScale)), 16, 512);
         for (art::IconKind kind : art::kAllIcons)
             images.push_back({IconSpriteName(art::IconName(kind), theme), art::DrawIcon(kind, look, iconPx)});
-
+    }
+    batch.atlas = art::PackAtlas(images);
+    // The backgrounds after the packing, whose pages and pictures are the biggest moment.
+    images.clear();
+    images.shrink_to_fit();
+    for (int theme = 0; theme < 2 && !loadingOnly; ++theme) {
+        const art::CardTheme look = art::MakeTheme(theme, s.faces);
         for (bool portrait : {false, true}) {
             const std::string name = BackgroundSpriteName(portrait, theme);
-            if (!whole) {
-                batch.standIns.emplace_back(name, BackgroundSpriteName(portrait, other));
+            if (theme != s.theme) {
+                batch.standIns.emplace_back(name, BackgroundSpriteName(portrait, 1 - theme));
                 continue;
             }
             const int bw = portrait ? s.portraitWidthPx : s.landscapeWidthPx;
@@ -151,7 +157,6 @@ ArtBatch DrawBatch(const ArtSizes& s, bool loadingOnly) {
             batch.singles.push_back({name, art::DrawTableBackground(look, bw, bh)});
         }
     }
-    batch.atlas = art::PackAtlas(images);
     return batch;
 }
 
@@ -208,6 +213,7 @@ void Apply(Engine& engine, ArtBatch& batch, bool consume) {
         Image& page = batch.atlas.pages[i];
         pageSizes.push_back({page.width, page.height});
         pageIds.push_back(Upload(registry, ids, i, take(page)));
+        if (!loadingOnly) registry.MarkRedrawable(pageIds.back());
     }
     // Pages left over from a bigger set are emptied, not leaked at full size.
     for (size_t i = batch.atlas.pages.size(); i < ids.size(); ++i) registry.Update(ids[i], Image(1, 1));
@@ -233,6 +239,7 @@ void Apply(Engine& engine, ArtBatch& batch, bool consume) {
             id = registry.Create(take(single.image));
             t.singles[single.name] = id;
         }
+        registry.MarkRedrawable(id);
         SetSprite(t, single.name, id, 0, 0, w, h, w, h);
     }
     for (const auto& [name, standIn] : batch.standIns) {
@@ -385,6 +392,14 @@ void RefreshArtForFaceOptions(Engine& engine) {
     // The player just flipped a switch: show the new faces at once rather than a few
     // frames later.
     FinishArt(engine);
+}
+
+void RedrawArt(Engine& engine) {
+    ArtStore& t = Store(engine);
+    JoinAndApply(engine);
+    if (t.applied.cardWidthPx <= 0) return;
+    DrawFull(engine, t.applied);
+    JoinAndApply(engine);
 }
 
 const ArtSizes& AppliedArtSizes(Engine& engine) { return Store(engine).applied; }
