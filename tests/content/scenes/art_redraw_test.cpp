@@ -38,8 +38,9 @@ TEST_F(ArtRedrawTest, FreedArtIsDrawnAgainWholeAtTheSameSizes) {
         freed.push_back({id, t->version, t->image.width, t->image.height});
         textures.ReleasePixels(id);
     }
-    // The atlas pages and the four backgrounds at least; what cannot be drawn again keeps its pixels.
-    ASSERT_GE(freed.size(), 5u);
+    // The atlas pages and the theme in use's two backgrounds at least; what cannot be drawn
+    // again keeps its pixels.
+    ASSERT_GE(freed.size(), 3u);
     EXPECT_TRUE(fontKeptItsPixels);
 
     content::RedrawArt(s.engine);
