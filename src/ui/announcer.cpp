@@ -127,6 +127,10 @@ void Announcer::CardRefused(const CardBehaviour* card) {
     if (IsPlaying()) said_.push_back(spoken::Refused(Words(card)));
 }
 
+void Announcer::NoHintShown() {
+    if (IsPlaying()) said_.push_back(spoken::HintNone());
+}
+
 const Announcer::Spot* Announcer::Find(const std::vector<Spot>& spots, const CardBehaviour* card) const {
     for (const Spot& spot : spots)
         if (spot.card == card) return &spot;

@@ -28,6 +28,8 @@ public:
 
     // The rules refused this card (a tap with no move, a drop where it does not fit).
     void CardRefused(const CardBehaviour* card);
+    // A hint was asked for and the hint knows no move: nothing shows on the table.
+    void NoHintShown();
 
     void LateUpdate() override;
 

@@ -77,6 +77,7 @@ std::string HintOnto(const CardWords& card, const CardWords& under) {
     return "Hint: " + Card(card) + " onto " + Card(under);
 }
 std::string HintTurnStock() { return "Hint: turn the stock"; }
+std::string HintNone() { return "Hint: no move to show"; }
 
 std::string Focus(const FocusWords& focus) {
     const std::string place = Sentence(Place(focus.place));

@@ -43,6 +43,8 @@ std::string UndoneInPlace();
 std::string HintToFoundation(const CardWords& card);
 std::string HintOnto(const CardWords& card, const CardWords& under);
 std::string HintTurnStock();
+// Asked for a hint where the hint knows no move.
+std::string HintNone();
 
 // ---- the keyboard's focus
 // The focused place: its playable card (depth 0), or a card deeper among its face-up

@@ -13,6 +13,7 @@
 #include "platform/scene_node.h"
 #include "platform/ui/toggle_view.h"
 #include "scenario/keyboard_session.h"
+#include "support/game/arrange_table.h"
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
@@ -309,3 +310,15 @@ TEST(Announcements, AWholeGamePlayedByKeysIsToldToItsWin) {
 }
 
 }  // namespace
+
+// Every top card is stuck and the stock is empty: the hint shows nothing on the table, so
+// the words say so instead of leaving the key unanswered.
+TEST_F(AnnouncedGame, AHintWithNoMoveToShowSaysSo) {
+    ArrangeTable({.tableau = {"#AS KS", "#AH KC", "#AD QS", "#AC QC", "#2S JS", "#2H JC", "#2D 9S"},
+                  .waste = "5C"});
+    l.s.Settle();
+    l.Heard();
+    l.Press(Key::H);
+    l.s.Frames(1);
+    EXPECT_EQ(l.HeardText(), "Hint: no move to show");
+}

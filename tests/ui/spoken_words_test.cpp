@@ -37,6 +37,7 @@ TEST(SpokenWords, EverySentenceNamesItsCardsAndPlaces) {
         {spoken::HintToFoundation(kAceOfSpades), "Hint: ace of spades to the foundation"},
         {spoken::HintOnto(kSevenOfHearts, kEightOfClubs), "Hint: seven of hearts onto eight of clubs"},
         {spoken::HintTurnStock(), "Hint: turn the stock"},
+        {spoken::HintNone(), "Hint: no move to show"},
         {spoken::PickedUp(kSevenOfHearts, 0), "Holding seven of hearts"},
         {spoken::PickedUp(kSevenOfHearts, 2), "Holding seven of hearts and 2 cards on it"},
         {spoken::Aim({Kind::Tableau, 3}, true, false), "Pile 4: it fits"},

@@ -139,7 +139,6 @@ test("a damaged saved game is set aside and the game starts at the choice of the
   const seed = ([key, text]) => {
     if (!sessionStorage.getItem("seeded")) {
       localStorage.setItem(key, text);
-      localStorage.setItem("quorvane.saved-deal", "158");
       sessionStorage.setItem("seeded", "1");
     }
   };

@@ -9,7 +9,7 @@
 
 #include "app/card_flights.h"
 #include "app/web/deal_link.h"
-#include "app/web/saved_deal.h"
+#include "app/web/starting_deal.h"
 #include "app/web/test_query.h"
 #include "backends/web/browser_local_storage.h"
 #include "backends/web/local_storage_documents.h"
@@ -53,13 +53,14 @@ std::string KeysDescription() {
 
 // The saved game goes on under its deal's number, unless the address links to another deal.
 // `asked`: the address names the deal (dealt as it is, whatever the settings).
-uint64_t ChooseDeal(SavedDealDocuments& documents, bool& asked) {
+uint64_t ChooseDeal(DocumentStore& documents, bool& asked) {
     const uint64_t random = static_cast<uint64_t>(page_shell::RandomNumber()) % kMaxDeal + 1;
     const std::optional<uint64_t> linked = DealFromFragment(page_shell::Fragment());
     asked = linked.has_value();
-    const StartingDeal start = ChooseStartingDeal(linked, documents.HasGame(), documents.StoredDeal(), random);
+    const DocumentRead stored = documents.Read(SaveGameSystem::kDocumentName);
+    const StartingDeal start = ChooseStartingDeal(linked, stored.status != DocumentRead::Status::Missing,
+                                                  DealOfStoredGame(stored), random);
     if (start.forgetSaved) documents.Remove(SaveGameSystem::kDocumentName);
-    documents.SetDeal(start.deal);
     return start.deal;
 }
 
@@ -87,10 +88,7 @@ int main() {
     Engine& engine = game->engine;
     const auto storage = std::make_shared<BrowserLocalStorage>();
     engine.SetPreferences(std::make_unique<LocalStorageStore>(storage));
-    auto documents = std::make_unique<SavedDealDocuments>(std::make_unique<LocalStorageDocumentStore>(storage),
-                                                          SaveGameSystem::kDocumentName);
-    SavedDealDocuments& pageDocuments = *documents;
-    engine.SetDocuments(std::move(documents));
+    engine.SetDocuments(std::make_unique<LocalStorageDocumentStore>(storage));
     engine.SetAnnouncements(std::make_unique<LiveRegionAnnouncements>());
     page_access::FollowReducedMotion(engine);
     page_access::Describe(KeysDescription());
@@ -100,7 +98,7 @@ int main() {
         engine.SetAudio(std::make_unique<SilentAudioDevice>());
 
     bool asked = false;
-    const uint64_t deal = ChooseDeal(pageDocuments, asked);
+    const uint64_t deal = ChooseDeal(engine.Documents(), asked);
     engine.Rng().Seed(deal);
 
     std::string error;
@@ -123,12 +121,9 @@ int main() {
     game->page->onScreenResized = [](Engine& e) { OnScreenResized(e); };
     game->page->onFirstFrame = [] { page_shell::Drawn(); };
     game->page->onRedrawNeeded = [](Engine& e) { content::RedrawArt(e); };
-    // The address, the title and the deal kept beside the saved game follow the deal on
-    // the table, a restart's too.
-    DealBook::onChanged = [&pageDocuments](uint64_t number) {
-        if (number == 0) return;
-        pageDocuments.SetDeal(number);
-        page_shell::Started(static_cast<unsigned long>(number));
+    // The address and the title follow the deal on the table, a restart's too.
+    DealBook::onChanged = [](uint64_t number) {
+        if (number != 0) page_shell::Started(static_cast<unsigned long>(number));
     };
     game->page->Start();
     page_shell::Started(static_cast<unsigned long>(deal));
