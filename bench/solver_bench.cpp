@@ -3,7 +3,7 @@
 // time per deal (median, 90th and 99th percentile, maximum) and the memory of one search.
 //
 //   solver_bench [--deals N] [--mode easy|hard|both] [--first-seed S] [--threads T]
-//                [--budget STATES] [--plain-rules]
+//                [--budget STATES] [--plain-rules] [--list FILE]
 //
 // Deal k is the deal of `quorvane --seed k`. Times are those of one search on one core.
 
@@ -30,6 +30,7 @@ struct Options {
     std::string mode = "both";
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     solver::Limits limits;
+    const char* listFile = nullptr;  // one line per deal: seed, answer, states, ms
 };
 
 struct DealRun {
@@ -67,6 +68,16 @@ void RunMode(const Options& o, Enums::ModeGame mode, const char* name) {
     }
     for (std::thread& w : workers) w.join();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (o.listFile) {
+        if (FILE* f = std::fopen(o.listFile, "w")) {
+            static const char* kVerdicts[] = {"winnable", "not-winnable", "too-close", "invalid"};
+            for (uint64_t i = 0; i < o.deals; ++i)
+                std::fprintf(f, "%llu %s %llu %.3f\n", static_cast<unsigned long long>(o.firstSeed + i),
+                             kVerdicts[static_cast<int>(runs[i].verdict)], static_cast<unsigned long long>(runs[i].states),
+                             runs[i].ms);
+            std::fclose(f);
+        }
+    }
 
     uint64_t won = 0, exhausted = 0, invalid = 0;
     std::vector<double> ms, mb, movesWon;
@@ -119,6 +130,8 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--plain-rules") {
             o.limits.gameEndsWhenNoMoveSeen = false;
+        } else if (arg == "--list" && hasValue) {
+            o.listFile = argv[++i];
         } else if (arg == "--mode" && hasValue) {
             o.mode = argv[++i];
         } else if (arg == "--deals" && hasValue && ParseNumber(argv[i + 1], v) && v > 0) {
@@ -136,7 +149,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: solver_bench [--deals N] [--mode easy|hard|both] [--first-seed S] [--threads T] "
-                         "[--budget STATES] [--plain-rules]\n");
+                         "[--budget STATES] [--plain-rules] [--list FILE]\n");
             return 2;
         }
     }

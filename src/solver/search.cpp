@@ -58,21 +58,10 @@ struct Search::Impl {
     std::vector<Frame> stack;
     std::vector<SearchMove> moves;  // the moves of every frame on the stack, in order
     SearchMove scratch[kMaxMovesPerTable];
-    int scores[kMaxMovesPerTable];
 
-    // How near a win a table looks: cards up, few cards face down, few in the talon.
-    static int Promise(const State& s) {
-        int score = 0;
-        for (int f = 0; f < kSuits; ++f) score += 4 * s.found[f];
-        for (int p = 0; p < kPiles; ++p) score -= 6 * s.down[p];
-        return score - s.talonLen;
-    }
     TranspositionTable seen;
     Result result;
     bool done = true;
-    bool focused = false;    // the second pass
-    uint64_t passLimit = 0;  // the count of states at which this pass gives up
-    static constexpr uint64_t kFirstPassShare = 3;
     size_t peakStackBytes = 0;
 
     uint64_t Key(const State& s) const {
@@ -89,9 +78,12 @@ struct Search::Impl {
         uint64_t talon = 0;
         for (int i = 0; i < s.talonLen; ++i) talon |= uint64_t{1} << talonIndex[s.talon[i]];
         const uint64_t found = s.found[0] | s.found[1] << 4 | s.found[2] << 8 | s.found[3] << 12;
-        // With one card a turn every talon card comes round whatever the position, unless
-        // the turn that empties the stock would end the game: only then does it count.
-        const bool positionCounts = rules.drawCount != 1 || (rules.gameEndsWhenNoMoveSeen && GameSeesNoMove(s, 1));
+        // Passes are free and endless, so every position a fresh pass stops at (0, d, 2d,
+        // ..., the end) reaches the same waste tops: those tables are one. Only a position
+        // off that grid, left by playing a waste card, reaches tops of its own. When the
+        // turn that empties the stock would end the game, no pass comes round again.
+        const bool onGrid = s.pos % rules.drawCount == 0 || s.pos == s.talonLen;
+        const bool positionCounts = !onGrid || (rules.gameEndsWhenNoMoveSeen && GameSeesNoMove(s, rules.drawCount));
         const uint64_t pos = positionCounts ? s.pos : 31;
         return h ^ Mix(found | talon << 16 | pos << 42 | uint64_t{1} << 63);
     }
@@ -103,26 +95,32 @@ struct Search::Impl {
     // - a run handed from one card to another of the same value must leave that card to
     //   be used at once: put up, or covered (moved with the cards under it, it could
     //   have taken the run along and handed it over later);
-    // - a pile emptied must take a king at once.
+    // - a pile emptied must take a king at once;
+    // - with one card a turn, a waste card laid on a pile must be covered at once (every
+    //   waste card comes round again, so it could have stayed there until then).
     static constexpr int kKingToEmptyPile = 100;
     static constexpr int kCoverFromFoundation = 200;
-    int FocusPile(const State& s, const SearchMove& via) const {
-        if (!focused) return -1;
+    static constexpr int kCoverFromTalon = 300;
+    int FocusPile(const State& parent, const State& s, const SearchMove& via) const {
+        if (via.kind == Step::TalonToTableau && rules.drawCount == 1) return kCoverFromTalon + via.to;
         if (via.kind == Step::FoundationToTableau) return kCoverFromFoundation + via.to * kSuits + via.from;
-        if (via.kind == Step::TableauToTableau && via.at > 0 && s.len[via.from] == via.at && s.down[via.from] < via.at)
+        if (via.kind == Step::TableauToTableau && via.at > parent.down[via.from] && s.len[via.from] == via.at)
             return via.from;
         if (via.kind == Step::TableauToTableau && via.at == 0 && s.len[via.from] == 0) return kKingToEmptyPile;
         return -1;
     }
-    static bool UsesPile(const State& s, const SearchMove& m, int pile) {
+    bool UsesPile(const State& s, const SearchMove& m, int pile) const {
         const bool toPile = m.kind == Step::TableauToTableau || m.kind == Step::TalonToTableau ||
                             m.kind == Step::FoundationToTableau;
         if (pile == kKingToEmptyPile) return toPile && s.len[m.to] == 0;
         if (pile >= kCoverFromFoundation) {
-            const int onto = (pile - kCoverFromFoundation) / kSuits, suit = (pile - kCoverFromFoundation) % kSuits;
-            return (toPile && m.to == onto) || (m.kind == Step::FoundationToTableau && m.from == suit);
+            // Two cards held back for the same later move come one after the other: the
+            // next may be another such card.
+            if (m.kind == Step::FoundationToTableau || (m.kind == Step::TalonToTableau && rules.drawCount == 1)) return true;
+            const int onto = pile >= kCoverFromTalon ? pile - kCoverFromTalon : (pile - kCoverFromFoundation) / kSuits;
+            return toPile && m.to == onto;
         }
-        return (toPile && m.to == pile) || (m.kind == Step::TableauToFoundation && m.from == pile);
+        return m.kind == Step::TableauToFoundation && m.from == pile;
     }
 
     // A table followed only by some moves is not the same search as the table itself.
@@ -134,25 +132,8 @@ struct Search::Impl {
         f.via = via;
         f.begin = f.next = static_cast<uint32_t>(moves.size());
         const int n = GenerateMoves(s, rules, scratch);
-        if (!focused) {
-            // The first pass tries first the moves that lead to the most promising tables.
-            int kept = 0;
-            for (int i = 0; i < n; ++i) {
-                State child = s;
-                if (!Apply(child, scratch[i], rules, nullptr)) continue;
-                scores[kept] = Promise(child) * 256 + scratch[i].order;
-                scratch[kept++] = scratch[i];
-            }
-            for (int i = 1; i < kept; ++i)
-                for (int j = i; j > 0 && scores[j] > scores[j - 1]; --j) {
-                    std::swap(scores[j], scores[j - 1]);
-                    std::swap(scratch[j], scratch[j - 1]);
-                }
-            moves.insert(moves.end(), scratch, scratch + kept);
-        } else {
-            for (int i = 0; i < n; ++i)
-                if (focus < 0 || UsesPile(s, scratch[i], focus)) moves.push_back(scratch[i]);
-        }
+        for (int i = 0; i < n; ++i)
+            if (focus < 0 || UsesPile(s, scratch[i], focus)) moves.push_back(scratch[i]);
         f.end = static_cast<uint32_t>(moves.size());
         stack.push_back(f);
         peakStackBytes = std::max(peakStackBytes, stack.capacity() * sizeof(Frame) + moves.capacity() * sizeof(SearchMove));
@@ -173,12 +154,7 @@ struct Search::Impl {
         if (last) Apply(s, *last, rules, &result.moves);
     }
 
-    // Two searches, each complete: the first follows every move and finds most wins soon;
-    // if it runs out of its share of the budget, the second, which follows some moves only
-    // with a move that builds on them, has the rest, and settles most of the others.
-    void BeginPass(bool withFocus) {
-        focused = withFocus;
-        passLimit = withFocus ? limits.maxStates : limits.maxStates / kFirstPassShare;
+    void Begin() {
         stack.clear();
         moves.clear();
         seen.Reset(limits.maxStates + 1);
@@ -212,7 +188,7 @@ struct Search::Impl {
             return;
         }
         result.states = 1;
-        BeginPass(false);
+        Begin();
     }
 
     bool Continue(uint64_t budget) {
@@ -235,16 +211,12 @@ struct Search::Impl {
                 Finish(Verdict::Winnable);
                 break;
             }
-            const int focus = FocusPile(child, move);
+            const int focus = FocusPile(f.state, child, move);
             if (!seen.Insert(Key(child) ^ FocusKey(focus))) continue;
             ++visited;
-            if (++result.states > passLimit) {
-                if (focused) {
-                    Finish(Verdict::TooCloseToCall);
-                    break;
-                }
-                BeginPass(true);
-                continue;
+            if (++result.states > limits.maxStates) {
+                Finish(Verdict::TooCloseToCall);
+                break;
             }
             Push(child, move, focus);
 
