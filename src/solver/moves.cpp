@@ -225,7 +225,13 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
         }
     }
 
-    std::stable_sort(out, out + n, [](const SearchMove& x, const SearchMove& y) { return x.order > y.order; });
+    // Best first, ties in the order found (an insertion sort: few moves, and no buffer).
+    for (int i = 1; i < n; ++i) {
+        const SearchMove m = out[i];
+        int j = i;
+        for (; j > 0 && out[j - 1].order < m.order; --j) out[j] = out[j - 1];
+        out[j] = m;
+    }
     return n;
 }
 

@@ -113,12 +113,18 @@ struct Search::Impl {
         const bool toPile = m.kind == Step::TableauToTableau || m.kind == Step::TalonToTableau ||
                             m.kind == Step::FoundationToTableau;
         if (pile == kKingToEmptyPile) return toPile && s.len[m.to] == 0;
+        if (pile >= kCoverFromTalon) {
+            // Cards held back for the same later move come one after another, in one
+            // order: waste cards by pile, then foundation cards (a suit's next one may
+            // follow its last at once, to make room on the foundation).
+            const int onto = pile - kCoverFromTalon;
+            if (toPile && m.to == onto) return true;
+            return m.kind == Step::FoundationToTableau || (m.kind == Step::TalonToTableau && m.to > onto);
+        }
         if (pile >= kCoverFromFoundation) {
-            // Two cards held back for the same later move come one after the other: the
-            // next may be another such card.
-            if (m.kind == Step::FoundationToTableau || (m.kind == Step::TalonToTableau && rules.drawCount == 1)) return true;
-            const int onto = pile >= kCoverFromTalon ? pile - kCoverFromTalon : (pile - kCoverFromFoundation) / kSuits;
-            return toPile && m.to == onto;
+            const int onto = (pile - kCoverFromFoundation) / kSuits, suit = (pile - kCoverFromFoundation) % kSuits;
+            if (toPile && m.to == onto) return true;
+            return m.kind == Step::FoundationToTableau && m.from >= suit;
         }
         return m.kind == Step::TableauToFoundation && m.from == pile;
     }
@@ -212,7 +218,10 @@ struct Search::Impl {
                 break;
             }
             const int focus = FocusPile(f.state, child, move);
-            if (!seen.Insert(Key(child) ^ FocusKey(focus))) continue;
+            const uint64_t key = Key(child);
+            // Followed by every move, the same table was searched already.
+            if (focus >= 0 && seen.Contains(key)) continue;
+            if (!seen.Insert(key ^ FocusKey(focus))) continue;
             ++visited;
             if (++result.states > limits.maxStates) {
                 Finish(Verdict::TooCloseToCall);
