@@ -244,7 +244,10 @@ uint64_t SaveGameSystem::TableKey() const {
 }
 
 void SaveGameSystem::Write() {
-    if (GetEngine().Documents().Write(kDocumentName, SavedGameToJson(Capture()))) savedKey_ = TableKey();
+    // A refused write (a full disk or storage) is tried again after the next action or at
+    // the next hide or quit, not in every frame while the table stands still.
+    GetEngine().Documents().Write(kDocumentName, SavedGameToJson(Capture()));
+    savedKey_ = TableKey();
 }
 
 void SaveGameSystem::OnUpdate() {

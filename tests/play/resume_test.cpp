@@ -223,3 +223,43 @@ TEST(Resume, OnTheDesktopTheGameIsAFileBesideTheSettingsAndADamagedOneIsMovedAsi
         EXPECT_EQ(TempDir::ReadFile(path + ".damaged"), "{\"version\": 1, \"mode\": ");
     }
 }
+
+namespace {
+
+// A store that refuses every write, as a full disk or a full local storage does.
+class RefusingDocumentStore final : public DocumentStore {
+public:
+    DocumentRead Read(const std::string&) override { return {}; }
+    bool Write(const std::string&, std::string_view) override {
+        ++writes;
+        return false;
+    }
+    void Remove(const std::string&) override {}
+    std::string SetAside(const std::string& name) override { return name; }
+    int writes = 0;
+};
+
+}  // namespace
+
+TEST(Resume, ARefusedWriteIsTriedAgainAfterTheNextActionNotEveryFrame) {
+    Engine engine;
+    const Log::PrintLevelScope quiet(LogLevel::Error);
+    auto owned = std::make_unique<RefusingDocumentStore>();
+    RefusingDocumentStore& store = *owned;
+    engine.SetDocuments(std::move(owned));
+    TestTable table(engine);
+    GameDriver driver(engine);
+    driver.RunUntil([] { return GameDriver::IsWaitingForMode(); }, 5);
+    driver.ChooseMode(false);
+    driver.RunUntil([] { return GameDriver::IsPlaying(); }, 10);
+    driver.PressStock();
+    Settle(driver);
+    const int afterAction = store.writes;
+    ASSERT_GE(afterAction, 1) << "the settled table was never offered to the store";
+    driver.Frames(120);
+    EXPECT_EQ(store.writes, afterAction) << "a settled table that did not change was written again";
+    driver.PressStock();
+    Settle(driver);
+    EXPECT_GT(store.writes, afterAction) << "the next action was not saved";
+    EXPECT_TRUE(GameDriver::IsPlaying());
+}

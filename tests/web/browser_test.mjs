@@ -218,9 +218,9 @@ for (const [name, device] of [["phone", PHONE], ["desktop", DESKTOP]]) {
       await tap(page, device, s.buttons.CandyTheme);
       await waitFor(page, (x) => x.theme === "candy");
       await page.reload();
-      s = await waitFor(page, (x) => x.waitingForMode || x.playing, 20000);
+      // The game in progress goes on after the reload.
+      s = await waitFor(page, (x) => resting(x) && x.tableau?.length === 7, 20000);
       assert.equal(s.theme, "candy");
-      s = await chooseEasy(page, device);
       noErrors();
     });
     test("a rotation re-lays the table at the new size", async () => {

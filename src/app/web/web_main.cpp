@@ -1,6 +1,7 @@
-// The browser's entry point: the game in the page's canvas. Reads the deal from the page's
-// address, the settings from localStorage, opens WebGL and Web Audio, installs the content
-// and leaves the page's callbacks to run the game once main returns.
+// The browser's entry point: the game in the page's canvas. Reads the settings and the
+// saved game from localStorage and the deal from the page's address (or the saved game's),
+// opens WebGL and Web Audio, installs the content and leaves the page's callbacks to run
+// the game once main returns.
 
 #include <cstdio>
 #include <memory>
@@ -8,7 +9,10 @@
 
 #include "app/card_flights.h"
 #include "app/web/deal_link.h"
+#include "app/web/saved_deal.h"
 #include "app/web/test_query.h"
+#include "backends/web/browser_local_storage.h"
+#include "backends/web/local_storage_documents.h"
 #include "backends/web/local_storage_store.h"
 #include "backends/web/page_shell.h"
 #include "backends/web/web_audio_device.h"
@@ -18,6 +22,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene_node.h"
+#include "play/save_game_system.h"
 
 namespace {
 
@@ -29,9 +34,14 @@ struct WebGame {
 };
 WebGame* game = nullptr;
 
-uint64_t ChooseDeal() {
-    if (const std::optional<uint64_t> asked = DealFromFragment(page_shell::Fragment())) return *asked;
-    return static_cast<uint64_t>(page_shell::RandomNumber()) % kMaxDeal + 1;
+// The saved game goes on under its deal's number, unless the address links to another deal.
+uint64_t ChooseDeal(SavedDealDocuments& documents) {
+    const uint64_t random = static_cast<uint64_t>(page_shell::RandomNumber()) % kMaxDeal + 1;
+    const StartingDeal start = ChooseStartingDeal(DealFromFragment(page_shell::Fragment()), documents.HasGame(),
+                                                  documents.StoredDeal(), random);
+    if (start.forgetSaved) documents.Remove(SaveGameSystem::kDocumentName);
+    documents.SetDeal(start.deal);
+    return start.deal;
 }
 
 }  // namespace
@@ -56,13 +66,18 @@ int main() {
     Log::SetPrintLevel(LogLevel::Warning);
     game = new WebGame;
     Engine& engine = game->engine;
-    engine.SetPreferences(std::make_unique<LocalStorageStore>());
+    const auto storage = std::make_shared<BrowserLocalStorage>();
+    engine.SetPreferences(std::make_unique<LocalStorageStore>(storage));
+    auto documents = std::make_unique<SavedDealDocuments>(std::make_unique<LocalStorageDocumentStore>(storage),
+                                                          SaveGameSystem::kDocumentName);
+    SavedDealDocuments& pageDocuments = *documents;
+    engine.SetDocuments(std::move(documents));
     if (WebAudioDevice::Available())
         engine.SetAudio(std::make_unique<WebAudioDevice>());
     else
         engine.SetAudio(std::make_unique<SilentAudioDevice>());
 
-    const uint64_t deal = ChooseDeal();
+    const uint64_t deal = ChooseDeal(pageDocuments);
     engine.Rng().Seed(deal);
 
     std::string error;

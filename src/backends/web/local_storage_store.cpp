@@ -1,66 +1,44 @@
 #include "backends/web/local_storage_store.h"
 
-#include <emscripten.h>
-
-#include <cstdlib>
-#include <optional>
-
 #include "platform/log.h"
 
-namespace {
-// The stored text is capped as a file is: a value this big is not ours.
-constexpr int kMaxBytes = 1 << 20;
-
-// A copy of the entry (malloc'd, to be freed), or null when there is none or it cannot be
-// read; storage that throws (disabled, sandboxed frames) reads as empty.
-EM_JS(char*, quorvane_storage_read, (const char* key, int maxBytes), {
-    try {
-        var text = window.localStorage.getItem(UTF8ToString(key));
-        if (text === null || text.length > maxBytes) return 0;
-        var size = lengthBytesUTF8(text) + 1;
-        var out = _malloc(size);
-        stringToUTF8(text, out, size);
-        return out;
-    } catch (e) {
-        return 0;
-    }
-});
-
-EM_JS(int, quorvane_storage_write, (const char* key, const char* text), {
-    try {
-        window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
-        return 1;
-    } catch (e) {
-        return 0;
-    }
-});
-
-std::optional<std::string> Read(const std::string& key) {
-    char* text = quorvane_storage_read(key.c_str(), kMaxBytes);
-    if (!text) return std::nullopt;
-    std::string out(text);
-    std::free(text);
-    return out;
-}
-}  // namespace
-
-LocalStorageStore::LocalStorageStore(std::string key) : key_(std::move(key)) {
-    const std::optional<std::string> text = Read(key_);
-    if (!text || text->empty()) return;
-    if (auto values = FilePreferenceStore::Parse(*text)) {
-        values_ = std::move(*values);
+LocalStorageStore::LocalStorageStore(std::shared_ptr<KeyValueStorage> storage, std::string key)
+    : storage_(std::move(storage)), key_(std::move(key)) {
+    watch_ = storage_->Watch(key_, [this] { OtherTabChanged(); });
+    const StoredValue stored = storage_->Get(key_, FilePreferenceStore::kMaxFileBytes);
+    if (stored.status == StoredValue::Status::Missing || (stored.status == StoredValue::Status::Read && stored.text.empty()))
         return;
+    if (stored.status == StoredValue::Status::Read) {
+        if (auto values = FilePreferenceStore::Parse(stored.text)) {
+            values_ = std::move(*values);
+            return;
+        }
     }
-    Log::Warning("The stored settings could not be read; they are kept aside and the defaults are used");
-    quorvane_storage_write((key_ + ".damaged").c_str(), text->c_str());
+    Log::Warning("The stored settings could not be read; they are kept aside as " + DamagedKey() +
+                 " and the defaults are used");
+    storage_->Move(key_, DamagedKey());
     recovered_ = true;
+}
+
+LocalStorageStore::~LocalStorageStore() { storage_->StopWatching(watch_); }
+
+std::optional<std::map<std::string, PreferenceStore::Value>> LocalStorageStore::ReadStored() {
+    const StoredValue stored = storage_->Get(key_, FilePreferenceStore::kMaxFileBytes);
+    if (stored.status != StoredValue::Status::Read) return std::nullopt;
+    return FilePreferenceStore::Parse(stored.text);
+}
+
+void LocalStorageStore::OtherTabChanged() {
+    // What this tab set is in the entry already, unless the storage refused it: then this
+    // tab's values are the only copy and stay.
+    if (!lastWriteOk_) return;
+    if (auto stored = ReadStored()) values_ = std::move(*stored);
 }
 
 void LocalStorageStore::KeyChanged(const std::string& key) {
     // What another tab stored, else (nothing stored, storage refused) what this one holds.
     std::map<std::string, Value> merged = values_;
-    if (const std::optional<std::string> text = Read(key_))
-        if (auto stored = FilePreferenceStore::Parse(*text)) merged = std::move(*stored);
+    if (auto stored = ReadStored()) merged = std::move(*stored);
     const auto mine = values_.find(key);
     if (mine != values_.end())
         merged[key] = mine->second;
@@ -74,7 +52,7 @@ void LocalStorageStore::AllDeleted() { Write({}); }
 
 void LocalStorageStore::Write(const std::map<std::string, Value>& values) {
     const std::string text = FilePreferenceStore::Serialize(values);
-    lastWriteOk_ = quorvane_storage_write(key_.c_str(), text.c_str()) != 0;
+    lastWriteOk_ = storage_->Set(key_, text);
     if (!lastWriteOk_ && !warned_) {
         Log::Warning("The browser refused to store the settings: they last until the page closes");
         warned_ = true;

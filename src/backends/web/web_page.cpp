@@ -112,7 +112,7 @@ std::unique_ptr<WebPage> WebPage::Open(Engine& engine, const WebPageOptions& opt
 }
 
 WebPage::WebPage(Engine& engine, const WebPageOptions& options)
-    : engine_(engine), options_(options), loop_(engine, *this) {}
+    : engine_(engine), options_(options), loop_(engine, *this), lifecycle_(engine.Lifecycle()) {}
 
 WebPage::~WebPage() {
     CancelWake();
@@ -176,9 +176,10 @@ void WebPage::Start() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnBlur);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
+    lifecycle_.Listen();
     EmscriptenVisibilityChangeEvent visibility;
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden)
-        loop_.SetHidden(true);
+        OnVisibility(true);
     loop_.Start();
 }
 
@@ -246,6 +247,8 @@ void WebPage::OnVisibility(bool hidden) {
         DeliverInput();
     }
     loop_.SetHidden(hidden);
+    // The game keeps its game in progress here, before the browser may end the page.
+    lifecycle_.DocumentHidden(hidden);
 }
 
 void WebPage::OnContextLost() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "backends/common/frame_change.h"
+#include "backends/web/page_lifecycle.h"
 #include "backends/web/web_loop.h"
 #include "backends/web/web_pointer.h"
 #include "backends/web/webgl_renderer.h"
@@ -81,6 +82,7 @@ private:
     Engine& engine_;
     WebPageOptions options_;
     WebLoop loop_;
+    PageLifecycle lifecycle_;  // seen, hidden, left: to the engine's lifecycle
     WebPointer pointer_;
     WebGlRenderer renderer_;
     DrawList list_;
