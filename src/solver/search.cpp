@@ -88,45 +88,50 @@ struct Search::Impl {
         return h ^ Mix(found | talon << 16 | pos << 42 | uint64_t{1} << 63);
     }
 
-    // Some moves only pay when the next move builds on them; any later use can be made
-    // right after them instead, so the search follows them only with such a move:
-    // - a card brought down from a foundation must be covered at once, unless the card
-    //   under it on the foundation comes down next;
-    // - a run handed from one card to another of the same value must leave that card to
-    //   be used at once: put up, or covered (moved with the cards under it, it could
-    //   have taken the run along and handed it over later);
+    // Some moves only pay when a later move builds on them, and they can wait until just
+    // before it: the search follows them only with such a move.
+    // - a run handed from one card to another of the same value must let the card it
+    //   leaves go up at once (moves only make it when that card can);
     // - a pile emptied must take a king at once;
-    // - with one card a turn, a waste card laid on a pile must be covered at once (every
-    //   waste card comes round again, so it could have stayed there until then).
-    static constexpr int kKingToEmptyPile = 100;
-    static constexpr int kCoverFromFoundation = 200;
-    static constexpr int kCoverFromTalon = 300;
-    int FocusPile(const State& parent, const State& s, const SearchMove& via) const {
-        if (via.kind == Step::TalonToTableau && rules.drawCount == 1) return kCoverFromTalon + via.to;
-        if (via.kind == Step::FoundationToTableau) return kCoverFromFoundation + via.to * kSuits + via.from;
+    // - a card brought down from a foundation, or, with one card a turn, laid from the
+    //   waste (every waste card comes round again), must be covered at once, or the card
+    //   under it on its foundation must come down next. Only when a card on a foundation
+    //   could cover it later, with the card above that one still up (that one comes down
+    //   first, and whatever it lands on must wait too), may another such card come first.
+    // Under the game's lose check a pile emptied or a card brought down can matter to the
+    // check itself (an empty pile or a card to put up is a move the game sees), so there
+    // they are followed by every move.
+    enum FocusKind : int { kTwin = 1, kKingToEmptyPile = 2, kFromFoundation = 3, kFromTalon = 4 };
+    static int Focus(FocusKind kind, int pile, Card card = 0) { return kind * 4096 + pile * 64 + card; }
+    int FocusOf(const State& parent, const State& s, const SearchMove& via) const {
+        const bool plain = !rules.gameEndsWhenNoMoveSeen;
+        if (via.kind == Step::TalonToTableau && rules.drawCount == 1) return Focus(kFromTalon, via.to, parent.talon[via.at]);
+        if (via.kind == Step::FoundationToTableau && plain)
+            return Focus(kFromFoundation, via.to, MakeCard(via.from, parent.found[via.from]));
         if (via.kind == Step::TableauToTableau && via.at > parent.down[via.from] && s.len[via.from] == via.at)
-            return via.from;
-        if (via.kind == Step::TableauToTableau && via.at == 0 && s.len[via.from] == 0) return kKingToEmptyPile;
+            return Focus(kTwin, via.from);
+        if (via.kind == Step::TableauToTableau && via.at == 0 && s.len[via.from] == 0 && plain)
+            return Focus(kKingToEmptyPile, 0);
         return -1;
     }
-    bool UsesPile(const State& s, const SearchMove& m, int pile) const {
+    bool Follows(const State& s, const SearchMove& m, int focus) const {
+        const int kind = focus / 4096, pile = focus / 64 % 64;
+        const Card card = static_cast<Card>(focus % 64);
         const bool toPile = m.kind == Step::TableauToTableau || m.kind == Step::TalonToTableau ||
                             m.kind == Step::FoundationToTableau;
-        if (pile == kKingToEmptyPile) return toPile && s.len[m.to] == 0;
-        if (pile >= kCoverFromTalon) {
-            // Cards held back for the same later move come one after another, in one
-            // order: waste cards by pile, then foundation cards (a suit's next one may
-            // follow its last at once, to make room on the foundation).
-            const int onto = pile - kCoverFromTalon;
-            if (toPile && m.to == onto) return true;
-            return m.kind == Step::FoundationToTableau || (m.kind == Step::TalonToTableau && m.to > onto);
+        switch (kind) {
+            case kTwin: return m.kind == Step::TableauToFoundation && m.from == pile;
+            case kKingToEmptyPile: return toPile && s.len[m.to] == 0;
+            default: break;
         }
-        if (pile >= kCoverFromFoundation) {
-            const int onto = (pile - kCoverFromFoundation) / kSuits, suit = (pile - kCoverFromFoundation) % kSuits;
-            if (toPile && m.to == onto) return true;
-            return m.kind == Step::FoundationToTableau && m.from >= suit;
-        }
-        return m.kind == Step::TableauToFoundation && m.from == pile;
+        if (toPile && m.to == pile) return true;
+        if (kind == kFromFoundation && m.kind == Step::FoundationToTableau && m.from == SuitOf(card)) return true;
+        const bool heldBack = (m.kind == Step::FoundationToTableau && !rules.gameEndsWhenNoMoveSeen) ||
+                              (m.kind == Step::TalonToTableau && rules.drawCount == 1);
+        if (!heldBack) return false;
+        for (int t = 0; t < kSuits; ++t)
+            if (IsRed(MakeCard(t, 1)) != IsRed(card) && s.found[t] >= RankOf(card)) return true;
+        return false;
     }
 
     // A table followed only by some moves is not the same search as the table itself.
@@ -139,7 +144,7 @@ struct Search::Impl {
         f.begin = f.next = static_cast<uint32_t>(moves.size());
         const int n = GenerateMoves(s, rules, scratch);
         for (int i = 0; i < n; ++i)
-            if (focus < 0 || UsesPile(s, scratch[i], focus)) moves.push_back(scratch[i]);
+            if (focus < 0 || Follows(s, scratch[i], focus)) moves.push_back(scratch[i]);
         f.end = static_cast<uint32_t>(moves.size());
         stack.push_back(f);
         peakStackBytes = std::max(peakStackBytes, stack.capacity() * sizeof(Frame) + moves.capacity() * sizeof(SearchMove));
@@ -217,7 +222,7 @@ struct Search::Impl {
                 Finish(Verdict::Winnable);
                 break;
             }
-            const int focus = FocusPile(f.state, child, move);
+            const int focus = FocusOf(f.state, child, move);
             const uint64_t key = Key(child);
             // Followed by every move, the same table was searched already.
             if (focus >= 0 && seen.Contains(key)) continue;
