@@ -7,7 +7,6 @@
 #include "app/command_line.h"
 #include "core/contains.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
 void ApplyGameSettings(const AppOptions& options) {
     if (options.theme) Contains::SetCurrentStyle(*options.theme == "candy" ? Enums::Themes::Candy : Enums::Themes::Default);
@@ -25,9 +24,9 @@ uint64_t SeedDeal(Engine& engine, const AppOptions& options) {
     } else {
         std::random_device device;
         const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-        seed = ((static_cast<uint64_t>(device()) << 32) ^ device() ^ now) % 1000000000ULL + 1;
+        seed = ((static_cast<uint64_t>(device()) << 32) ^ device() ^ now) % Contains::MaxDeal + 1;
     }
+    // The game logs each deal's number as it deals it.
     engine.Rng().Seed(seed);
-    Log::Info("Deal " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " deals it again)");
     return seed;
 }

@@ -63,6 +63,7 @@ int Play(const AppOptions& options) {
     desktop.mute = options.mute;
     GameContentOptions content;
     content.seed = SeedDeal(engine, options);
+    content.dealAsked = options.seed.has_value();
     content.silent = options.mute;
     const AppHooks game = GameHooks(content);
     if (!options.measure.empty()) return RunMeasurement(engine, options, desktop, game, kProgramStart);

@@ -26,6 +26,7 @@ int RunScreenshot(const AppOptions& options) {
     ApplyGameSettings(options);
     GameContentOptions content;
     content.seed = SeedDeal(engine, options);
+    content.dealAsked = options.seed.has_value();
     content.silent = true;
 
     HeadlessBackend backend(engine);

@@ -23,7 +23,8 @@ void InstallGameContent(Engine& engine, const GameContentOptions& options) {
     InstallKeyCommands(engine);
     // The engine outlives its scene loader, so the builders may hold on to it.
     engine.Scenes().Register(content::kStartupScene, [&engine] { content::BuildStartupScene(engine); });
-    engine.Scenes().Register(Contains::GamePlayScene, [&engine] { content::BuildPlayingScreen(engine); });
+    const content::RunDeals deals{options.seed, options.dealAsked};
+    engine.Scenes().Register(Contains::GamePlayScene, [&engine, deals] { content::BuildPlayingScreen(engine, deals); });
 }
 
 void StartGame(Engine& engine) { engine.Scenes().LoadScene(content::kStartupScene); }

@@ -15,6 +15,7 @@ class ArtShelf;
 
 struct GameContentOptions {
     uint64_t seed = 0;     // 0: seeded from the clock by the app; tests give a fixed seed
+    bool dealAsked = false;  // the player asked for this deal (--seed, a link): dealt as it is
     bool silent = false;   // skip synthesising sound and music (tests, screenshots)
     // Pictures drawn for other engines of the program, lent to this one (the tests share
     // one shelf); null: the pictures are drawn for this engine and live in its registry.

@@ -1,6 +1,8 @@
 #include "core/contains.h"
 
 #include <algorithm>
+#include <sstream>
+#include <string>
 
 #include "platform/engine.h"
 #include "platform/preference_store.h"
@@ -37,6 +39,57 @@ bool Contains::IsLargeIndices() { return StoredSwitch("LargeIndices"); }
 void Contains::SetIsLargeIndices(bool on) { StoreSwitch("LargeIndices", on); }
 bool Contains::IsReducedMotion() { return StoredSwitch("ReducedMotion"); }
 void Contains::SetIsReducedMotion(bool on) { StoreSwitch("ReducedMotion", on); }
+bool Contains::IsWinnableDealsOnly() { return StoredSwitch("WinnableDealsOnly"); }
+void Contains::SetIsWinnableDealsOnly(bool on) { StoreSwitch("WinnableDealsOnly", on); }
+
+namespace {
+const char* WinnableDealsKey(Enums::ModeGame mode) {
+    if (mode == Enums::ModeGame::Easy) return "WinnableEasy";
+    if (mode == Enums::ModeGame::Hard) return "WinnableHard";
+    return nullptr;
+}
+
+// A deal number as written: digits only, from 1 to MaxDeal.
+bool ParseDeal(const std::string& word, uint64_t& deal) {
+    if (word.empty() || word.size() > 9) return false;
+    uint64_t value = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (value < 1 || value > Contains::MaxDeal) return false;
+    deal = value;
+    return true;
+}
+}  // namespace
+
+std::vector<uint64_t> Contains::WinnableDeals(Enums::ModeGame mode) {
+    std::vector<uint64_t> deals;
+    const char* key = WinnableDealsKey(mode);
+    if (!key) return deals;
+    std::istringstream words(Store().GetString(key, ""));
+    std::string word;
+    while (deals.size() < KeptWinnableDeals && words >> word) {
+        uint64_t deal = 0;
+        if (ParseDeal(word, deal) && std::find(deals.begin(), deals.end(), deal) == deals.end()) deals.push_back(deal);
+    }
+    return deals;
+}
+
+void Contains::SetWinnableDeals(Enums::ModeGame mode, const std::vector<uint64_t>& deals) {
+    const char* key = WinnableDealsKey(mode);
+    if (!key) return;
+    std::string text;
+    size_t written = 0;
+    for (uint64_t deal : deals) {
+        if (written == KeptWinnableDeals) break;
+        if (deal < 1 || deal > MaxDeal) continue;
+        if (!text.empty()) text += ' ';
+        text += std::to_string(deal);
+        ++written;
+    }
+    Store().SetString(key, text);
+}
 
 int Contains::BestScoreOnEasy() { return Store().GetInt("BestScoreOnEasy", 0); }
 void Contains::SetBestScoreOnEasy(int v) { Store().SetInt("BestScoreOnEasy", v); }

@@ -2,7 +2,9 @@
 // Contains: the game's constants, its process-wide counters and switches, and the stored
 // settings as typed accessors over the preference store.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/enums.h"
 
@@ -23,6 +25,9 @@ struct Contains {
     static constexpr float DurationPreview = 1.0f;
     static constexpr int ScoreMoveCards = 5;
     static constexpr int ScoreResultCards = 10;
+    // Deals are numbered from 1 to MaxDeal: the number seeds the shuffle.
+    static constexpr uint64_t MaxDeal = 999'999'999;
+    static constexpr size_t KeptWinnableDeals = 3;
 
     // ---- counters and switches of the running program (not stored)
     static inline int Score = 0;
@@ -43,6 +48,14 @@ struct Contains {
     static void SetIsLargeIndices(bool);
     static bool IsReducedMotion();  // "ReducedMotion": decorative motion kept calm
     static void SetIsReducedMotion(bool);
+    // "WinnableDealsOnly" (int, exactly 1 is on): a new game deals only deals shown winnable.
+    static bool IsWinnableDealsOnly();
+    static void SetIsWinnableDealsOnly(bool);
+    // Deal numbers shown winnable in Easy or Hard, ready for the next games: "WinnableEasy",
+    // "WinnableHard", numbers from 1 to MaxDeal apart by spaces. Whatever else the text holds
+    // is skipped; at most KeptWinnableDeals are read or written.
+    static std::vector<uint64_t> WinnableDeals(Enums::ModeGame mode);
+    static void SetWinnableDeals(Enums::ModeGame mode, const std::vector<uint64_t>& deals);
     static int BestScoreOnEasy();
     static void SetBestScoreOnEasy(int);
     static int BestScoreOnHard();

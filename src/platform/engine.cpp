@@ -93,6 +93,9 @@ void Engine::SetAudio(std::unique_ptr<AudioDevice> device) {
 void Engine::SetAds(std::unique_ptr<AdService> ads) {
     if (ads) ads_ = std::move(ads);
 }
+void Engine::SetAnnouncements(std::unique_ptr<AnnouncementOutput> output) {
+    if (output) announcements_ = std::move(output);
+}
 
 void Engine::SetScreenSize(int width, int height) {
     screenWidth_ = std::max(1, width);

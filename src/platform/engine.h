@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/announcements.h"
 #include "platform/app_lifecycle.h"
 #include "platform/document_store.h"
 #include "platform/engine_assets.h"
@@ -76,6 +77,10 @@ public:
     void SetAudio(std::unique_ptr<AudioDevice> device);
     AdService& Ads() { return *ads_; }
     void SetAds(std::unique_ptr<AdService> ads);
+    // Where the game's words for a screen reader go; logged at info level unless set.
+    AnnouncementOutput& Announcements() { return *announcements_; }
+    const AnnouncementOutput& Announcements() const { return *announcements_; }
+    void SetAnnouncements(std::unique_ptr<AnnouncementOutput> output);
     // The content's assets for this engine; null until the content installs them.
     EngineAssets* Assets() const { return assets_.get(); }
     void SetAssets(std::unique_ptr<EngineAssets> assets) { assets_ = std::move(assets); }
@@ -93,6 +98,7 @@ public:
     void SetReducedMotion(bool on) { reducedMotion_ = on; }
     void SetSystemReducedMotion(bool on) { systemReducedMotion_ = on; }
     bool ReducedMotion() const { return reducedMotion_ || systemReducedMotion_; }
+    bool SystemReducedMotion() const { return systemReducedMotion_; }
 
     // ---- scene graph
     int RootCount() const { return static_cast<int>(roots_.size()); }
@@ -172,6 +178,7 @@ private:
     std::unique_ptr<DocumentStore> documents_ = std::make_unique<MemoryDocumentStore>();
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<AdService> ads_;
+    std::unique_ptr<AnnouncementOutput> announcements_ = std::make_unique<LoggedAnnouncements>();
     std::unique_ptr<EngineAssets> assets_;
     AppLifecycle lifecycle_;
     int screenWidth_ = 1280;

@@ -88,7 +88,8 @@ void RoutineScheduler::Advance(float deltaTime) {
         bool ready = false;
         switch (p.wait) {
             case RoutineWait::None:
-            case RoutineWait::Frame: ready = true; break;
+            case RoutineWait::Frame:
+            case RoutineWait::NextStep: ready = true; break;
             case RoutineWait::Seconds:
                 e.elapsed += deltaTime;
                 ready = e.elapsed >= p.seconds;
@@ -134,6 +135,8 @@ double RoutineScheduler::NextDueIn() const {
         const auto& p = e.handle.promise();
         double due = 0;
         if (p.wait == RoutineWait::Seconds) due = std::max(0.0, static_cast<double>(p.seconds - e.elapsed));
+        if (p.wait == RoutineWait::NextStep) continue;
+        if (p.wait == RoutineWait::Routine && IsRunning(p.until)) continue;  // counted with that one
         if (next < 0 || due < next) next = due;
     }
     return paused_ && next >= 0 ? -1 : next;

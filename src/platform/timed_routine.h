@@ -5,6 +5,7 @@
 //       co_await WaitSeconds(0.035f);
 //       co_await WaitFrame();
 //       co_await WaitUntil(other);   // until another routine is done
+//       co_await WaitNextStep();     // the next frame that runs for another reason
 //   }
 //
 // A routine does nothing until the scheduler runs it; its first step then runs at once,
@@ -24,7 +25,9 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 
-enum class RoutineWait { None, Frame, Seconds, Routine };
+// NextStep resumes in the next frame like Frame, but asks for none: a routine polling for a
+// change that only input or other work can make lets a resting loop sleep meanwhile.
+enum class RoutineWait { None, Frame, Seconds, Routine, NextStep };
 
 class TimedRoutine {
 public:
@@ -92,6 +95,7 @@ struct Awaiter {
 inline routine_detail::Awaiter WaitSeconds(float seconds) { return {RoutineWait::Seconds, seconds, {}}; }
 inline routine_detail::Awaiter WaitFrame() { return {RoutineWait::Frame, 0, {}}; }
 inline routine_detail::Awaiter WaitUntil(RoutineHandle other) { return {RoutineWait::Routine, 0, other}; }
+inline routine_detail::Awaiter WaitNextStep() { return {RoutineWait::NextStep, 0, {}}; }
 
 class RoutineScheduler {
 public:
@@ -117,8 +121,10 @@ public:
     void KillAll();
 
     size_t Count() const;
-    // Seconds until some routine wants a step: 0 when one waits for a frame or another
-    // routine, a negative value when none waits at all.
+    // Seconds until some routine wants a step: 0 when one waits for a frame or for a
+    // routine that has ended, a negative value when none waits on anything due. A routine
+    // waiting for another that still runs is due when that one is; one waiting for the
+    // next step is never due by itself.
     double NextDueIn() const;
 
 private:

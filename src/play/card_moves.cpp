@@ -16,6 +16,7 @@
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
+#include "ui/announcer.h"
 #include "ui/hud_system.h"
 
 namespace {
@@ -240,6 +241,7 @@ void CardBehaviour::DistributeTheFollowCards(bool resetPosition) {
 // ---- the error feedback
 
 void CardBehaviour::DoErrorChoise() {
+    if (Announcer* announcer = Announcer::Instance()) announcer->CardRefused(this);
     if (AnimationController* controller = animation.Get()) controller->SetBool(IsRotation, true);
     CancelInvoke("TurnOffErrorNotification");
     Invoke("TurnOffErrorNotification", kErrorShakeSeconds, [this] { TurnOffErrorNotification(); });

@@ -66,9 +66,10 @@ TimedRoutine GamePlay::DoWining() {
         if (!tableau->IsHaveCards()) break;
         co_await WaitSeconds(Contains::DurationDraw);
     }
-    co_await WaitSeconds(kBannerDelay);
-    // Counted once the collection has scored, so the banner can tell a record.
+    // Counted as soon as the collection has scored (so the banner can tell a record), not
+    // after the banner's delay: a program ended in that second keeps the win.
     if (StatisticsSystem* stats = StatisticsSystem::Instance()) stats->GameWon();
+    co_await WaitSeconds(kBannerDelay);
     if (HudSystem* hud = HudSystem::Instance()) hud->EnableWin();
     co_await WaitFrame();
 }

@@ -5,12 +5,16 @@
 #include "core/enums.h"
 #include "core/singleton.h"
 #include "platform/node_template.h"
+#include "play/deal_number.h"
 
 class GameManager : public Singleton<GameManager> {
 public:
     Enums::StateGame stateGame = Enums::StateGame::None;
     Enums::ModeGame ModeGame = Enums::ModeGame::None;
     Enums::Themes CurrentStyle = Enums::Themes::Default;
+    // The numbers of this session's deals; the manager outlives the scene, so a restart
+    // knows a deal was dealt before it.
+    DealBook deals;
 
     void Awake() override;  // the singleton step, then multi-touch off
     void Start() override;  // builds the deck

@@ -14,11 +14,12 @@
 #include "play/game_manager.h"
 #include "play/save_game_system.h"
 #include "play/undo_system.h"
+#include "play/winnable_deals.h"
 #include "services/sound_systems.h"
-#include "table/helper.h"
 #include "table/helper_cards_manager.h"
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
+#include "ui/hud_system.h"
 #include "ui/mutil_resolution.h"
 
 namespace {
@@ -79,25 +80,33 @@ void GamePlay::Start() {
     game = GameManager::Instance();
     if (game) game->ModeGame = Enums::ModeGame::None;
 
+    // The first game of the run may be a deal the player asked for, dealt or resumed.
+    WinnableDeals* deals = WinnableDeals::Instance();
+    IsDealAsked = deals && deals->TakeAskedDeal();
+
     // A game left unfinished at the last quit goes on where it stood: no mode choice, no deal.
     IsResumedGame = false;
     if (SaveGameSystem* keeper = SaveGameSystem::Instance()) {
         if (std::optional<SavedGame> saved = keeper->LoadStored(); saved && SaveGameSystem::Restore(*saved)) {
             IsResumedGame = true;
+            if (game) game->deals.Resumed(saved->deal);
+            ShowDealNumber();
             handle.push_back(StartRoutine(ResumeTheGame()));
             return;
         }
         keeper->NewGameDealt();
     }
 
-    cardGet = Helper::SortRandom(cardGet);
-
-    if (HidenCardsManager* stock = HidenCardsManager::Instance()) {
-        stock->cardsUsingLock.insert(stock->cardsUsingLock.end(), cardGet.begin(), cardGet.end());
-        stock->RefreshCards();
-    }
-
+    // The deal's number seeds the shuffle, so the number alone deals this game again.
+    if (game) game->deals.Begin(GetEngine().Rng());
+    ShowDealNumber();
+    ShuffleIntoStock();
     handle.push_back(StartRoutine(PrepareInitGame()));
+}
+
+void GamePlay::ShowDealNumber() {
+    const GameManager* game = GameManager::Instance();
+    if (HudSystem* hud = HudSystem::Instance()) hud->UpdateDeal(game ? game->deals.current : 0);
 }
 
 TimedRoutine GamePlay::PrepareInitGame() {
@@ -119,9 +128,20 @@ TimedRoutine GamePlay::Introdution() {
     for (;;) {
         GameManager* game = GameManager::Instance();
         if (game && game->ModeGame != Enums::ModeGame::None) break;
-        co_await WaitFrame();
+        // Only the player's choice ends the wait: the loop may rest until input comes.
+        co_await WaitNextStep();
     }
+    // The search for a winnable deal of this mode has the wait to itself.
+    const bool winnable = WantsWinnableDeal();
+    WinnableDeals* deals = WinnableDeals::Instance();
+    GameManager* game = GameManager::Instance();
+    if (winnable && deals && game) deals->Await(game->ModeGame);
     co_await WaitSeconds(kAfterModeWait);
+    // A deal ready now costs the deal no frame.
+    if (!winnable || TakeWinnableDeal()) co_return;
+    const RoutineHandle choice = StartRoutine(DealWinnable());
+    handle.push_back(choice);
+    co_await WaitUntil(choice);
 }
 
 TimedRoutine GamePlay::DistributeTheCards() {

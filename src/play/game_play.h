@@ -4,6 +4,7 @@
 // the blur. Its operations are spread over files by subject:
 //   play/game_play.cpp     the game start, the deal, the face-down list, the landing
 //                          of cards still in flight
+//   play/deal_choice.cpp   the shuffle of a deal number, and the winnable deal
 //   play/hints.cpp         ShowHintGame, DisableHintGame
 //   play/game_end.cpp      the win and lose checks and sequences
 //   ui/layout_switch.cpp   UpdatePortrait, UpdateLandscape, ResortCards
@@ -31,6 +32,7 @@ public:
     RoutineHandle lostHandle;
     bool IsShowHint = false;
     bool IsResumedGame = false;  // this game was restored from the last run, not dealt
+    bool IsDealAsked = false;    // this deal is the one the player asked for (--seed, a link)
     Enums::Themes GameThemes = Enums::Themes::Default;
     Ref<SceneNode> LandscapeRightTransform;
     Ref<SceneNode> LandscapeLeftTransform;
@@ -39,6 +41,8 @@ public:
 
     // ---- the game start and the deal
     void Start() override;
+    // The HUD shows the number of the deal on the table.
+    void ShowDealNumber();
     TimedRoutine PrepareInitGame();
     TimedRoutine Introdution();
     TimedRoutine DistributeTheCards();
@@ -47,6 +51,17 @@ public:
     void InstatiateTheCard(Enums::CardPlayingEnums holder, CardBehaviour* cardFound, SceneNode* transformGet,
                            int increase, int indexCardUnlock);
     void StopAllRoutines();
+    // The cards of the pool, shuffled by the engine's random source, face down in the
+    // stock: after Rng().Seed(N), the deal numbered N.
+    void ShuffleIntoStock();
+    // Deals the deal numbered `deal` instead of the one in the stock (before the deal only).
+    void DealSeed(uint64_t deal);
+    // With "Winnable deals only" on: swaps the stock for a deal shown winnable in the chosen
+    // mode, if one is ready; false when none is.
+    bool TakeWinnableDeal();
+    // Waits a little for one when none was ready, then deals the shuffled one unproven.
+    TimedRoutine DealWinnable();
+    bool WantsWinnableDeal() const;
     void UpdatedLockedCard(CardBehaviour* card);
     void UpdateUnlockedCard(CardBehaviour* card);
     // Lands every card of cardGet still in flight now (their landing steps run), and runs

@@ -9,6 +9,7 @@
 #include "platform/scene_node.h"
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
+#include "ui/announcer.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void GamePlay::ShowHintGame() {
             return;
         }
         IsShowHint = false;
+        if (Announcer* announcer = Announcer::Instance()) announcer->NoHintShown();
         return;
     }
 

@@ -90,6 +90,7 @@ SavedGame SaveGameSystem::Capture() {
     }
     game.score = Contains::Score;
     game.moves = Contains::Moves();
+    if (const GameManager* manager = GameManager::Instance()) game.deal = manager->deals.current;
     if (const TimeSystem* time = TimeSystem::Instance()) {
         game.hour = time->Hour;
         game.minute = time->Minute;

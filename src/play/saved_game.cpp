@@ -148,6 +148,7 @@ std::string SavedGameToJson(const SavedGame& game) {
                     {"score", game.score},
                     {"moves", game.moves},
                     {"clock", {game.hour, game.minute, game.second}},
+                    {"deal", game.deal},
                     {"undo", std::move(undo)}};
     return j.dump();
 }
@@ -223,6 +224,12 @@ std::optional<SavedGame> ParseSavedGame(std::string_view text, std::string& prob
         game.hour = Int(parts, "h", 0, 999);
         game.minute = Int(parts, "m", 0, 59);
         game.second = Int(parts, "s", 0, 59);
+        if (j.contains("deal")) {
+            const json& deal = j["deal"];
+            if (!deal.is_number_unsigned() && !(deal.is_number_integer() && deal.get<long long>() >= 0))
+                throw Bad{"\"deal\" is not a deal's number"};
+            game.deal = deal.get<uint64_t>();
+        }
         const json& undo = Field(j, "undo");
         if (!undo.is_array()) throw Bad{"\"undo\" is not a list"};
         // The history keeps its newest groups, as many as the game keeps.

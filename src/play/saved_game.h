@@ -14,6 +14,7 @@
 // "faceUp": bool, "position": [x, y, z], "carried": ["6S", ...] (absent: none)}.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,7 @@ struct SavedGame {
     int score = 0;
     int moves = 0;
     int hour = 0, minute = 0, second = 0;
+    uint64_t deal = 0;  // the deal's number; 0: unknown (files written before it was kept)
     std::vector<std::vector<SavedRecord>> undo;  // oldest group first
 
     bool operator==(const SavedGame&) const = default;

@@ -40,6 +40,8 @@ public:
     bool FocusedBox(Vec3& centre, Vec3& size) const;
     // True while a dialog or the settings menu lies on top.
     bool CoveredByPanel() const;
+    // What lies on top: the open dialog, the menu, a panel, else the bottom row.
+    SceneNode* Scope() const;
 
     void LateUpdate() override;
 
@@ -49,7 +51,6 @@ private:
     Ref<SceneNode> scope_;
     bool used_ = false;
 
-    SceneNode* Scope() const;
     std::vector<SceneComponent*> Controls() const;
     bool InScope(const SceneComponent* control) const;
     void FollowScope();

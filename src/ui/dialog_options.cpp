@@ -3,6 +3,7 @@
 #include "core/contains.h"
 #include "platform/engine.h"
 #include "play/game_play.h"
+#include "play/winnable_deals.h"
 #include "services/sound_systems.h"
 #include "ui/dialog_system.h"
 #include "ui/mutil_resolution.h"
@@ -27,6 +28,7 @@ void DialogOptions::OnEnable() {
     ShowState(FourColours, Contains::IsFourColourSuits());
     ShowState(LargeIndices, Contains::IsLargeIndices());
     ShowState(ReducedMotion, Contains::IsReducedMotion());
+    ShowState(WinnableDealsOnly, Contains::IsWinnableDealsOnly());
 }
 
 void DialogOptions::Start() {
@@ -39,6 +41,8 @@ void DialogOptions::Start() {
     Listen(Music, musicChanged);
     static const std::function<void(bool)> motionChanged = &DialogOptions::OnReducedMotionChanged;
     Listen(ReducedMotion, motionChanged);
+    static const std::function<void(bool)> winnableChanged = &DialogOptions::OnWinnableDealsChanged;
+    Listen(WinnableDealsOnly, winnableChanged);
     // The face switches store their setting, then this dialog's scene redraws the faces.
     Ref<DialogOptions> self = this;
     auto faces = [self](void (*store)(bool)) {
@@ -95,6 +99,13 @@ void DialogOptions::OnMusicChanged(bool value) {
         sound->EnableMusic();
     else
         sound->DisableMusic();
+}
+
+void DialogOptions::OnWinnableDealsChanged(bool value) {
+    // Read at the next deal: the game on the table stays as it is. The search for deals
+    // starts now, so that some are ready by then.
+    Contains::SetIsWinnableDealsOnly(value);
+    if (WinnableDeals* deals = WinnableDeals::Instance()) deals->Wake();
 }
 
 void DialogOptions::OnReducedMotionChanged(bool value) {

@@ -1,6 +1,7 @@
 #pragma once
 // DialogOptions: the hand, sound and music switches, the switches for easier-to-read
-// cards and calm motion, and the way to the themes dialog.
+// cards and calm motion, the switch for winnable deals only, and the way to the themes
+// dialog.
 
 #include <functional>
 #include <vector>
@@ -18,6 +19,7 @@ public:
     std::vector<Ref<ToggleView>> FourColours;
     std::vector<Ref<ToggleView>> LargeIndices;
     std::vector<Ref<ToggleView>> ReducedMotion;
+    std::vector<Ref<ToggleView>> WinnableDealsOnly;
     // Set by the scene: draws the card faces again with the stored face settings.
     std::function<void()> OnCardFacesChanged;
 
@@ -32,4 +34,5 @@ public:
     static void OnSoundChanged(bool value);
     static void OnMusicChanged(bool value);
     static void OnReducedMotionChanged(bool value);
+    static void OnWinnableDealsChanged(bool value);
 };

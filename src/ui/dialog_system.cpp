@@ -52,6 +52,14 @@ void DialogSystem::ShowDialogStatistics() {
     if (DialogStatistics* dialog = GetOrCreate(*this, dialogStatistics, templateDialogStatistics)) DoShow(dialog);
 }
 
+DialogAnswer* DialogSystem::ShowAnswer(const std::string& title, const std::string& message) {
+    DialogAnswer* dialog = GetOrCreate(*this, dialogAnswer, templateDialogAnswer);
+    if (!dialog) return nullptr;
+    dialog->Init(title, message);
+    DoShow(dialog);
+    return dialog;
+}
+
 void DialogSystem::DoShow(DialogInterface* dialog) {
     if (!dialog) return;
     // A dialog is never opened over the settings menu (a key can ask for one while the

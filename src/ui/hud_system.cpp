@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/scene_node.h"
 #include "platform/tween.h"
+#include "play/game_manager.h"
 #include "play/game_play.h"
 #include "play/statistics_system.h"
 #include "play/time_system.h"
@@ -35,6 +36,8 @@ void HudSystem::Start() {
     InvokeRepeating("UpdateTimeDisplay", 0.0f, 1.0f, [this] { UpdateTimeDisplay(); });
     UpdateMove(0);
     UpdateScore(0);
+    const GameManager* game = GameManager::Instance();
+    UpdateDeal(game ? game->deals.current : 0);
 }
 
 void HudSystem::OnDestroy() {
@@ -105,6 +108,10 @@ void HudSystem::DisableBar() { SlideBars(barMenu, kBarRestY); }
 void HudSystem::UpdateScore(int param) { SetAllTexts(UIScoreDisplay, "Score: " + std::to_string(param)); }
 
 void HudSystem::UpdateMove(int param) { SetAllTexts(UIMoveDisplay, "Moves: " + std::to_string(param)); }
+
+void HudSystem::UpdateDeal(uint64_t number) {
+    SetAllTexts(UIDealDisplay, number ? "Deal " + std::to_string(number) : std::string());
+}
 
 void HudSystem::UpdateTimeDisplay() {
     TimeSystem* clock = TimeSystem::Instance();

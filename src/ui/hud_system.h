@@ -2,6 +2,7 @@
 // HudSystem: the score, move and time texts, the menu bars, the end-of-game banner and
 // its restart, and the themed images of the display.
 
+#include <cstdint>
 #include <vector>
 
 #include "core/enums.h"
@@ -50,6 +51,8 @@ public:
     std::vector<Ref<TextView>> UITimeDisplay;
     std::vector<Ref<TextView>> UIScoreDisplay;
     std::vector<Ref<TextView>> UIMoveDisplay;
+    // The number of the deal on the table, so a player can send a friend the same game.
+    std::vector<Ref<TextView>> UIDealDisplay;
     Ref<SceneNode> UIBanner;
     Ref<SceneNode> UIWin;
     // The win banner's second line: its own text, or the records the win set.
@@ -79,5 +82,6 @@ public:
     void UpdateScore(int param);
     void UpdateMove(int param);
     void UpdateTimeDisplay();
+    void UpdateDeal(uint64_t number);  // 0: no number known, nothing shown
     void UpdateSprite(Enums::Themes style);
 };

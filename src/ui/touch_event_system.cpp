@@ -17,6 +17,7 @@
 #include "services/loading_behaviour.h"
 #include "services/sound_systems.h"
 #include "table/hiden_cards_manager.h"
+#include "ui/can_win_question.h"
 #include "ui/dialog_system.h"
 #include "ui/hud_system.h"
 
@@ -151,6 +152,11 @@ void TouchEventSystem::TouchDialogOptions() {
 void TouchEventSystem::TouchDialogStatistics() {
     PlayPress();
     if (DialogSystem* dialogs = DialogSystem::Instance()) dialogs->ShowDialogStatistics();
+}
+
+void TouchEventSystem::TouchCanIStillWin() {
+    PlayPress();
+    if (CanWinQuestion* question = CanWinQuestion::Instance()) question->Ask();
 }
 
 void TouchEventSystem::DoShowDialogThemes() {

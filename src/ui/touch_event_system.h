@@ -20,6 +20,8 @@ public:
     void TouchHideMenuSettings(AnimationController* menu);
     void TouchDialogOptions();
     void TouchDialogStatistics();
+    // "Can I still win?": the solver's answer for the table as it stands.
+    void TouchCanIStillWin();
     void DoShowDialogThemes();
     void TouchGameEasy();
     void TouchGameHard();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/contains.h"
 #include "platform/engine.h"
 #include "platform/preference_store.h"
@@ -62,7 +64,7 @@ TEST_F(ContainsTest, RightHandedOnlyForExactlyOne) {
     EXPECT_EQ(store.GetInt("RightHanded"), 0);
 }
 
-TEST_F(ContainsTest, ReadabilitySwitchesAreOnOnlyForExactlyOneAndReadBackWhatWasStored) {
+TEST_F(ContainsTest, OnOffSwitchesAreOnOnlyForExactlyOneAndReadBackWhatWasStored) {
     struct Switch {
         const char* key;
         bool (*get)();
@@ -70,7 +72,8 @@ TEST_F(ContainsTest, ReadabilitySwitchesAreOnOnlyForExactlyOneAndReadBackWhatWas
     };
     const Switch switches[] = {{"FourColourSuits", &Contains::IsFourColourSuits, &Contains::SetIsFourColourSuits},
                                {"LargeIndices", &Contains::IsLargeIndices, &Contains::SetIsLargeIndices},
-                               {"ReducedMotion", &Contains::IsReducedMotion, &Contains::SetIsReducedMotion}};
+                               {"ReducedMotion", &Contains::IsReducedMotion, &Contains::SetIsReducedMotion},
+                               {"WinnableDealsOnly", &Contains::IsWinnableDealsOnly, &Contains::SetIsWinnableDealsOnly}};
     for (const Switch& s : switches) {
         EXPECT_FALSE(s.get()) << s.key << " is off in an empty store";
         const std::pair<int, bool> cases[] = {{1, true}, {0, false}, {2, false}, {-1, false}};
@@ -90,6 +93,43 @@ TEST_F(ContainsTest, ReadabilitySwitchesAreOnOnlyForExactlyOneAndReadBackWhatWas
     Contains::SetIsFourColourSuits(true);
     EXPECT_FALSE(Contains::IsLargeIndices()) << "each switch has a key of its own";
     EXPECT_FALSE(Contains::IsReducedMotion());
+    EXPECT_FALSE(Contains::IsWinnableDealsOnly());
+}
+
+TEST_F(ContainsTest, WinnableDealsReadOnlyWholeDealNumbersInRange) {
+    struct Case {
+        const char* stored;
+        std::vector<uint64_t> read;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"7", {7}},
+        {"  12   345 999999999 ", {12, 345, 999999999}},
+        {"0 1000000000 -5 +5 5x 0x1F 3.0 ", {}},  // out of range, signs, other characters
+        {"8 junk 9", {8, 9}},
+        {"4 4 5", {4, 5}},  // a deal once
+        {"1 2 3 4 5", {1, 2, 3}},  // no more than are kept
+        {"00000000000000000007", {}},  // longer than any deal number
+    };
+    for (const Case& c : cases) {
+        store.SetString("WinnableEasy", c.stored);
+        EXPECT_EQ(Contains::WinnableDeals(Enums::ModeGame::Easy), c.read) << '"' << c.stored << '"';
+    }
+    store.SetInt("WinnableHard", 5);
+    EXPECT_TRUE(Contains::WinnableDeals(Enums::ModeGame::Hard).empty()) << "an int where a text is expected";
+    EXPECT_TRUE(Contains::WinnableDeals(Enums::ModeGame::None).empty());
+}
+
+TEST_F(ContainsTest, WinnableDealsAreWrittenPerModeAndReadBack) {
+    Contains::SetWinnableDeals(Enums::ModeGame::Hard, {42, 0, 7, Contains::MaxDeal + 1, 9, 11});
+    EXPECT_EQ(store.GetString("WinnableHard"), "42 7 9");
+    EXPECT_EQ(Contains::WinnableDeals(Enums::ModeGame::Hard), (std::vector<uint64_t>{42, 7, 9}));
+    EXPECT_TRUE(Contains::WinnableDeals(Enums::ModeGame::Easy).empty());
+    Contains::SetWinnableDeals(Enums::ModeGame::Hard, {});
+    EXPECT_TRUE(Contains::WinnableDeals(Enums::ModeGame::Hard).empty());
+    Contains::SetWinnableDeals(Enums::ModeGame::None, {5});
+    EXPECT_FALSE(store.HasKey("WinnableEasy")) << "no mode, nothing stored";
+    EXPECT_EQ(store.GetString("WinnableHard"), "");
 }
 
 TEST_F(ContainsTest, MovesAreClampedToTheCountRange) {

@@ -34,6 +34,7 @@ SavedGame DealtGame() {
     g.hour = 0;
     g.minute = 2;
     g.second = 7;
+    g.deal = 4'000'000'123ULL;  // beyond 32 bits: a desktop's --seed may be any number
     SavedRecord r;
     r.card = "AC";
     r.holderPlay = Enums::CardPlayingEnums::holderTwo;
@@ -98,6 +99,8 @@ TEST(SavedGame, EveryWrongTextIsRefusedWithItsReason) {
         {"a waste card face down", Edited([](auto& j) { j["waste"][0] = "#AH"; }), "waste"},
         {"a negative score", Edited([](auto& j) { j["score"] = -4; }), "score"},
         {"moves as text", Edited([](auto& j) { j["moves"] = "3"; }), "moves"},
+        {"a deal number below zero", Edited([](auto& j) { j["deal"] = -158; }), "deal"},
+        {"a deal number as text", Edited([](auto& j) { j["deal"] = "158"; }), "deal"},
         {"sixty minutes", Edited([](auto& j) { j["clock"] = {0, 60, 0}; }), "out of range"},
         {"a record naming no card", Edited([](auto& j) { j["undo"][0][0]["card"] = "#AC"; }), "no card"},
         {"a record on pile eight", Edited([](auto& j) { j["undo"][0][0]["tableau"] = 7; }), "tableau"},
@@ -126,4 +129,11 @@ TEST(SavedGame, AHistoryLongerThanTheGameKeepsDropsItsOldestGroups) {
     ASSERT_EQ(read->undo.size(), static_cast<size_t>(UndoSystem::kRecordLimit));
     EXPECT_EQ(read->undo.front().front().score, 20);
     EXPECT_EQ(read->undo.back().front().score, UndoSystem::kRecordLimit + 19);
+}
+
+TEST(SavedGame, ATextWrittenBeforeDealsWereNumberedReadsWithAnUnknownNumber) {
+    std::string problem;
+    const std::optional<SavedGame> read = ParseSavedGame(Edited([](auto& j) { j.erase("deal"); }), problem);
+    ASSERT_TRUE(read) << problem;
+    EXPECT_EQ(read->deal, 0u);
 }

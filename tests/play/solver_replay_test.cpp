@@ -10,6 +10,7 @@
 #include "play/game_manager.h"
 #include "play/solver_table.h"
 #include "solver/search.h"
+#include "support/game/solver_text.h"
 #include "support/game/test_table.h"
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
@@ -24,20 +25,6 @@ int EnvCount(const char* name, int fallback) {
     return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
 }
 
-std::string Describe(const solver::Table& t) {
-    std::string out;
-    for (const solver::Pile& p : t.tableau) {
-        for (size_t i = 0; i < p.cards.size(); ++i)
-            out += (static_cast<int>(i) < p.faceDown ? "#" : "") + solver::CardName(p.cards[i]) + " ";
-        out += "| ";
-    }
-    for (int f : t.foundation) out += std::to_string(f) + " ";
-    out += "| stock ";
-    for (solver::Card c : t.stock) out += solver::CardName(c) + " ";
-    out += "| waste ";
-    for (solver::Card c : t.waste) out += solver::CardName(c) + " ";
-    return out + "| draw " + std::to_string(t.drawCount);
-}
 
 int FoundationCards(const TestTable& table) {
     int n = 0;
@@ -104,7 +91,7 @@ TEST_P(SolverReplay, WinsFoundByTheSolverAreWonInTheGame) {
         ASSERT_TRUE(table.PlayUntilDealt(mode)) << "seed " << seed;
         const solver::Table dealt = solving::TableOfGame();
         const solver::Table expected = solving::DealOfSeed(static_cast<uint64_t>(seed), mode);
-        ASSERT_EQ(Describe(dealt), Describe(expected)) << "seed " << seed << ": the deal of the seed";
+        ASSERT_EQ(DescribeTable(dealt), DescribeTable(expected)) << "seed " << seed << ": the deal of the seed";
 
         const solver::Result& r = search.Run(dealt);
         ASSERT_NE(r.verdict, solver::Verdict::InvalidTable) << solver::CheckTable(dealt);
@@ -114,7 +101,7 @@ TEST_P(SolverReplay, WinsFoundByTheSolverAreWonInTheGame) {
             ASSERT_EQ(table.State(), Enums::StateGame::Playing) << "seed " << seed << ", before move " << i + 1 << " of "
                                                                  << r.moves.size() << ": " << solver::MoveText(r.moves[i]);
             std::string why;
-            ASSERT_TRUE(PlayMove(table, r.moves[i], why)) << "seed " << seed << ", move " << i + 1 << ": " << why << "\n  table: " << Describe(solving::TableOfGame());
+            ASSERT_TRUE(PlayMove(table, r.moves[i], why)) << "seed " << seed << ", move " << i + 1 << ": " << why << "\n  table: " << DescribeTable(solving::TableOfGame());
             // Every card of a pile lies below the one before, where a player can reach it.
             for (auto pile : kTableauPiles) {
                 const auto& cards = *table.tableau->Pile(pile);

@@ -18,6 +18,8 @@
 #include "play/statistics.h"
 #include "play/statistics_system.h"
 #include "play/time_system.h"
+#include "table/playing_cards_manager.h"
+#include "ui/hud_system.h"
 #include "support/game/game_driver.h"
 #include "support/game/test_table.h"
 
@@ -208,4 +210,24 @@ TEST(Statistics, TheEightDeclaredRecordsHoldTheirModesFiguresWithTheirTypes) {
     statistics::Reset();
     EXPECT_EQ(statistics::Load(Enums::ModeGame::Easy), ModeStatistics{});
     EXPECT_EQ(statistics::Load(Enums::ModeGame::Hard), ModeStatistics{});
+}
+
+// A program ended between the last collected card and the banner keeps the win.
+TEST(Statistics, AWinIsKeptAsSoonAsTheLastCardIsCollected) {
+    ProgramRun run({}, {}, kWinningSeed);
+    run.Deal();
+    ASSERT_TRUE(run.driver->PlayByHints(1500));
+    ASSERT_TRUE(run.driver->RunUntil([] { return GameDriver::IsOver(); }, 30));
+    ASSERT_TRUE(run.driver->RunUntil(
+        [] {
+            const PlayingCardsManager* tableau = PlayingCardsManager::Instance();
+            return tableau && !tableau->IsHaveCards();
+        },
+        10));
+    run.driver->Frames(2);
+    EXPECT_EQ(statistics::Load(Enums::ModeGame::Easy).won, 1) << "the win waits for the banner";
+    const HudSystem* hud = HudSystem::Instance();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(hud->UIWin.Get() && hud->UIWin.Get()->ActiveInHierarchy())
+        << "the banner was already up: the case shows nothing";
 }

@@ -16,6 +16,7 @@
 #include "platform/scene_node.h"
 #include "play/game_manager.h"
 #include "play/undo_system.h"
+#include "scenario/keyboard_session.h"
 #include "support/game/keyboard_player.h"
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
@@ -31,23 +32,6 @@ namespace {
 
 using Place = TableFocus::Place;
 using Kind = TableFocus::PlaceKind;
-
-struct KeyboardSession {
-    explicit KeyboardSession(uint64_t seed, int width = 1280, int height = 800)
-        : s({.width = width, .height = height, .seed = seed}) {
-        player.press = [this](Key key) { Press(key); };
-        player.settle = [this] { s.Settle(); };
-    }
-    void Press(Key key, bool shift = false) {
-        KeyPress p;
-        p.key = key;
-        p.shift = shift;
-        s.engine.Keys().Press(p);
-        s.Frames(1);
-    }
-    GameSession s;
-    KeyboardPlayer player;
-};
 
 int OnFoundations() {
     int n = 0;
@@ -76,25 +60,6 @@ struct Outcome {
 
 Outcome Now() {
     return {Contains::Moves(), Contains::Score, UndoSystem::Instance()->states.size(), PileSizes()};
-}
-
-// The first face-up tableau card (with what lies on it) that another tableau pile takes.
-struct TableauMove {
-    CardBehaviour* card = nullptr;
-    int from = -1, to = -1, depth = 0;
-};
-TableauMove FindTableauMove() {
-    PlayingCardsManager* tableau = PlayingCardsManager::Instance();
-    for (int k = 0; k < 7; ++k) {
-        const auto& pile = *tableau->Pile(static_cast<Enums::CardPlayingEnums>(k));
-        for (size_t j = 0; j < pile.size(); ++j) {
-            if (!pile[j]->IsUnlocked()) continue;
-            for (int t = 0; t < 7; ++t)
-                if (t != k && pile[j]->CanPlaceOnTableau(static_cast<Enums::CardPlayingEnums>(t)))
-                    return {pile[j], k, t, static_cast<int>(pile.size() - 1 - j)};
-        }
-    }
-    return {};
 }
 
 // These deals are won by following the hint (seeds 2, 4, 7, 9 and 11 of the first twenty in

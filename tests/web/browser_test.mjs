@@ -7,7 +7,8 @@ import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import {
-  PHONE, DESKTOP, startBrowser, openGame, state, waitFor, resting, tap, drag, chooseEasy, tableauMoves,
+  PHONE, DESKTOP, startBrowser, openGame, state, waitFor, resting, tap, drag, chooseEasy, tableauMoves, contextRefusing,
+  flipMenuSwitch,
 } from "./harness.mjs";
 import { decodePng, meanColor } from "./png.mjs";
 
@@ -67,6 +68,7 @@ for (const [name, device] of [["phone", PHONE], ["desktop", DESKTOP]]) {
       await page.waitForTimeout(2000);
       const b = await state(page);
       assert.equal(b.loop.framesDrawn - a.loop.framesDrawn, 0, "no frame drawn in two seconds");
+      assert.equal(b.loop.animationFrames - a.loop.animationFrames, 0, "no animation frame asked for while the choice waits");
       noErrors();
     });
 
@@ -135,15 +137,7 @@ for (const [name, device] of [["phone", PHONE], ["desktop", DESKTOP]]) {
         await tap(page, device, x.stock.at(-1).at);
         await waitFor(page, (y) => resting(y) && y.waste.length > x.waste.length);
       };
-      const flipSound = async (on) => {
-        s = await state(page);
-        await tap(page, device, s.buttons.MenuButton);
-        s = await waitFor(page, (x) => x.buttons.SoundSwitch && x.tweens === 0);
-        await tap(page, device, s.buttons.SoundSwitch);
-        s = await waitFor(page, (x) => x.sound === on);
-        await tap(page, device, s.buttons.MenuButton);
-        await waitFor(page, (x) => x.tweens === 0 && !x.buttons.SoundSwitch);
-      };
+      const flipSound = (on) => flipMenuSwitch(page, device, "SoundSwitch", "sound", on);
       await flipSound(false);
       let heard = await oneShots();
       await turnStock();
@@ -191,6 +185,7 @@ for (const [name, device] of [["phone", PHONE], ["desktop", DESKTOP]]) {
 
     test("a lost WebGL context is restored without losing the game", async () => {
       s = await waitFor(page, resting);
+      assert.ok(s.pixelsReleased > 0, "the art's pixels had left the heap: the art is drawn again");
       await page.evaluate(async () => {
         const canvas = document.getElementById("canvas");
         const gl = canvas.getContext("webgl2") || canvas.getContext("webgl");
@@ -240,6 +235,31 @@ for (const [name, device] of [["phone", PHONE], ["desktop", DESKTOP]]) {
 
   });
 }
+
+test("Can I still win? answers within a second, and the page keeps drawing meanwhile", async () => {
+  const { ctx, page, errors } = await openGame(env, DESKTOP, { deal: DEAL });
+  try {
+    await chooseEasy(page, DESKTOP);
+    let s = await waitFor(page, (x) => resting(x) && x.buttons.MenuButton);
+    await tap(page, DESKTOP, s.buttons.MenuButton);
+    s = await waitFor(page, (x) => x.buttons.CanIWinButton && x.tweens === 0);
+    const framesBefore = s.loop.framesDrawn;
+    const asked = Date.now();
+    await tap(page, DESKTOP, s.buttons.CanIWinButton);
+    s = await waitFor(page, (x) => x.answer && x.answer !== "Looking at every card...", 3000);
+    assert.ok(Date.now() - asked < 1500, `answered in ${Date.now() - asked} ms`);
+    assert.ok(["Yes, this game can still be won", "No, this game can no longer be won", "Too close to call"].includes(s.answer), s.answer);
+    assert.ok(s.loop.framesDrawn > framesBefore, "frames went on being drawn");
+    assert.equal(s.moves, 0, "asking counts no move");
+    s = await waitFor(page, (x) => x.tweens === 0);
+    await page.screenshot({ path: path.join(shots, "can-i-still-win.png") });
+    await tap(page, DESKTOP, s.buttons.OkButton);
+    await waitFor(page, (x) => !x.answer && x.tweens === 0);
+    assert.deepEqual(errors, []);
+  } finally {
+    await ctx.close();
+  }
+});
 
 test("damaged stored settings are set aside and the game starts", async () => {
   const ctx = await env.browser.newContext(DESKTOP);
@@ -300,13 +320,7 @@ test("once opened, the page plays offline from its service worker", async () => 
 });
 
 test("a page without WebGL says so instead of staying blank", async () => {
-  const ctx = await env.browser.newContext(DESKTOP);
-  await ctx.addInitScript(() => {
-    const original = HTMLCanvasElement.prototype.getContext;
-    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
-      return /webgl/.test(kind) ? null : original.call(this, kind, ...rest);
-    };
-  });
+  const ctx = await contextRefusing(env, DESKTOP, /webgl/);
   const page = await ctx.newPage();
   await page.goto(`${env.url}?test&nosw`);
   await page.waitForSelector("#problem:not([hidden])", { timeout: 10000 });

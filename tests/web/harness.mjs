@@ -4,8 +4,15 @@
 import fs from "node:fs";
 import path from "node:path";
 import { execFileSync } from "node:child_process";
+import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import { serve } from "../../web/serve.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+// The built page ($QUORVANE_SITE, else build-web/site) and the folder of the screenshots the
+// tests take, to look at after a run ($QUORVANE_TEST_SHOTS).
+export const SITE = process.env.QUORVANE_SITE || path.join(here, "../../build-web/site");
+export const SHOTS = process.env.QUORVANE_TEST_SHOTS || path.join(SITE, "../test-shots");
 
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 export const DESKTOP = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1, hasTouch: false };
@@ -65,6 +72,20 @@ export async function openGame(env, device, { deal = 158, query = "test&nosw", c
   return { ctx, page, errors };
 }
 
+// A context whose canvases refuse the kinds of drawing context the pattern matches (a
+// browser without WebGL, or with WebGL 1 only).
+export async function contextRefusing(env, device, kinds) {
+  const ctx = await env.browser.newContext(device);
+  await ctx.addInitScript((source) => {
+    const refused = new RegExp(source);
+    const original = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return refused.test(kind) ? null : original.call(this, kind, ...rest);
+    };
+  }, kinds.source);
+  return ctx;
+}
+
 export function state(page) {
   return page.evaluate(() => window.quorvaneTest.state());
 }
@@ -108,6 +129,18 @@ export async function drag(page, device, from, to, steps = 10) {
     });
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await cdp.detach();
+}
+
+// Opens the settings menu, taps one of its switches ("SoundSwitch", "MusicSwitch") until
+// the state's field reads `on`, and closes the menu again.
+export async function flipMenuSwitch(page, device, name, field, on) {
+  let s = await state(page);
+  await tap(page, device, s.buttons.MenuButton);
+  s = await waitFor(page, (x) => x.buttons[name] && x.tweens === 0);
+  await tap(page, device, s.buttons[name]);
+  s = await waitFor(page, (x) => x[field] === on);
+  await tap(page, device, s.buttons.MenuButton);
+  return waitFor(page, (x) => x.tweens === 0 && !x.buttons[name]);
 }
 
 export async function chooseEasy(page, device) {

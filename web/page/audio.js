@@ -50,6 +50,12 @@
     available: function () { return !!context(); },
     counts: counts,
     state: function () { return ctx ? ctx.state : "none"; },
+    // What plays now, source by source: whether it loops and how loud (what the tests hear).
+    playing: function () {
+      return Object.keys(sources).filter(function (id) { return sources[id].node; }).map(function (id) {
+        return { loop: sources[id].node.loop, gain: sources[id].gain.gain.value };
+      });
+    },
     clip: function (id, samples, channels, rate) {
       var c = context();
       if (!c || channels < 1) return;

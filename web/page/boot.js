@@ -1,11 +1,16 @@
 // The page around the game: the loading indicator until the game's own loading screen
 // takes over, a clear message where the browser cannot run it, the deal's number in the
-// address and the title, the service worker, and (with ?test in the address) the state
-// query the browser tests read.
+// address and the title, the live region a screen reader follows, the service worker, and
+// (with ?test in the address) the state query the browser tests read.
 "use strict";
 (function () {
   var loading = document.getElementById("loading");
   var problem = document.getElementById("problem");
+  var announcements = document.getElementById("announcements");
+  // The live region keeps the last few sentences: each new one is added as its own line,
+  // which a screen reader reads even when it repeats the one before.
+  var kKeptAnnouncements = 30;
+  var announced = 0;
 
   function fail(reason) {
     loading.hidden = true;
@@ -26,6 +31,14 @@
     },
     // The game's own loading screen is on the canvas from its first frame.
     drawn: function () { loading.hidden = true; },
+    announce: function (text) {
+      var line = document.createElement("p");
+      line.textContent = text;
+      announcements.appendChild(line);
+      announced++;
+      while (announcements.childNodes.length > kKeptAnnouncements) announcements.removeChild(announcements.firstChild);
+    },
+    describe: function (text) { document.getElementById("how-to-play").textContent = text; },
   };
 
   // A link to another deal, followed in the open page, deals that game.
@@ -38,6 +51,10 @@
   }
 
   var canvas = document.getElementById("canvas");
+  // The game takes the keys (Tab included) from the page; the canvas holds the focus, so a
+  // screen reader passes them on to it.
+  canvas.focus();
+  canvas.addEventListener("pointerdown", function () { canvas.focus(); });
   // No context menu, no double-tap zoom, no pinch on the game.
   canvas.addEventListener("contextmenu", function (e) { e.preventDefault(); });
   document.addEventListener("gesturestart", function (e) { e.preventDefault(); });
@@ -63,6 +80,10 @@
       flyCards: function () { window.Module._quorvane_bench_fly(); },
       resetCounters: function () { window.Module._quorvane_bench_reset(); },
       heapBytes: function () { return window.Module.HEAP8.length; },
+      announcements: function () {
+        return Array.prototype.map.call(announcements.childNodes, function (n) { return n.textContent; });
+      },
+      announcementCount: function () { return announced; },
     };
   }
 

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
-constexpr uint64_t kMaxDeal = 999999999;
+#include "core/contains.h"
+
+constexpr uint64_t kMaxDeal = Contains::MaxDeal;
 
 // The deal named by an address fragment ("#deal=158", "deal=158&x=1"); none when it names
 // none or a number out of range.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/web/heap_figures.h"
 #include "backends/web/web_page.h"
 #include "cards/card_behaviour.h"
 #include "content/scenes/table_geometry.h"
@@ -19,6 +20,10 @@
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
+#include "ui/button_focus.h"
+#include "ui/dialog_system.h"
+#include "ui/hud_system.h"
+#include "ui/table_focus.h"
 
 namespace {
 using Json = nlohmann::json;
@@ -59,6 +64,50 @@ void Collect(Engine& engine, const WebPage& page, SceneNode* node, const char* c
         if (node->name == *n && !out.contains(*n)) out[*n] = Point(engine, page, *node, node->Position());
     for (int i = 0; i < node->ChildCount(); ++i) Collect(engine, page, node->Child(i), names, out);
 }
+// The keyboard's focus, the places it moves between (their anchors, where a test steers
+// from), the hint shown, the focused button, the open dialog, whether a key waits for the
+// next frame, and the reduced motion the game follows.
+Json KeysJson(Engine& engine, const WebPage& page) {
+    Json out;
+    static const char* const kKinds[] = {"stock", "waste", "foundation", "tableau"};
+    auto placeJson = [&](const TableFocus::Place& place) {
+        const Vec3 anchor = TableFocus::AnchorPosition(place);
+        return Json{{"kind", kKinds[static_cast<int>(place.kind)]}, {"index", place.index},
+                    {"at", {{"x", engine.WorldCamera().WorldToScreen(anchor).x / page.PixelRatio()},
+                            {"y", engine.WorldCamera().WorldToScreen(anchor).y / page.PixelRatio()}}}};
+    };
+    if (const TableFocus* focus = TableFocus::Instance()) {
+        Json f = placeJson(focus->Focused());
+        f["shown"] = focus->IsShown();
+        f["depth"] = focus->Depth();
+        f["holding"] = focus->IsHolding();
+        out["focus"] = f;
+        Json places = Json::array();
+        using Kind = TableFocus::PlaceKind;
+        places.push_back(placeJson({Kind::Stock, 0}));
+        places.push_back(placeJson({Kind::Waste, 0}));
+        for (int k = 0; k < 4; ++k) places.push_back(placeJson({Kind::Foundation, k}));
+        for (int k = 0; k < 7; ++k) places.push_back(placeJson({Kind::Tableau, k}));
+        out["places"] = places;
+    }
+    Json hint = Json::array();
+    if (const GamePlay* play = GamePlay::Instance(); play && play->IsShowHint)
+        for (CardBehaviour* card : play->hintCards) hint.push_back(Card(engine, page, card)["card"]);
+    out["hint"] = hint;
+    out["hintShown"] = GamePlay::Instance() && GamePlay::Instance()->IsShowHint;
+    const ButtonFocus* buttons = ButtonFocus::Instance();
+    const SceneComponent* control = buttons && buttons->IsShown() ? buttons->Focused() : nullptr;
+    out["control"] = control && control->Node() ? control->Node()->name : "";
+    const DialogSystem* dialogs = DialogSystem::Instance();
+    const DialogInterface* dialog = dialogs ? dialogs->CurrentDialog.Get() : nullptr;
+    out["dialog"] = dialog && dialog->Node() ? dialog->Node()->name : "";
+    out["pending"] = engine.Keys().HasPendingEvents();
+    // The stock holds still for a moment after the waste went back into it.
+    out["stockWaiting"] = HidenCardsManager::Instance() && HidenCardsManager::Instance()->IsWaitingAnimation;
+    out["reducedMotion"] = engine.ReducedMotion();
+    out["systemReducedMotion"] = engine.SystemReducedMotion();
+    return out;
+}
 }  // namespace
 
 std::string TestStateJson(Engine& engine, const WebPage& page) {
@@ -77,6 +126,12 @@ std::string TestStateJson(Engine& engine, const WebPage& page) {
         s["waste"] = Pile(engine, page, h->cardUsingUnlock);
     }
     s["moves"] = Contains::Moves();
+    s["deal"] = game ? game->deals.current : 0;
+    std::string dealShown;
+    if (const HudSystem* hud = HudSystem::Instance())
+        for (const Ref<TextView>& text : hud->UIDealDisplay)
+            if (const TextView* view = text.Get(); view && view->Node()->ActiveInHierarchy()) dealShown = view->text;
+    s["dealShown"] = dealShown;
     if (const TimeSystem* clock = TimeSystem::Instance()) s["clock"] = clock->GetTimeDisplay();
     s["theme"] = Contains::CurrentStyle() == Enums::Themes::Candy ? "candy" : "default";
     s["rightHanded"] = Contains::IsRightHanded();
@@ -84,20 +139,31 @@ std::string TestStateJson(Engine& engine, const WebPage& page) {
     s["music"] = Contains::IsMusicOn;
     static const char* const kButtons[] = {"EasyButton", "HardButton", "MenuButton", "ThemesButton", "OptionsButton",
                                           "RestartButton", "HintButton", "UndoButton", "SoundSwitch", "MusicSwitch",
-                                          "HandSwitch", "DefaultTheme", "CandyTheme", "CloseButton", nullptr};
+                                          "HandSwitch", "DefaultTheme", "CandyTheme", "CloseButton", "YesButton",
+                                          "CanIWinButton", "OkButton", nullptr};
     Json buttons = Json::object();
     for (int i = 0; i < engine.RootCount(); ++i) Collect(engine, page, engine.Root(i), kButtons, buttons);
     s["buttons"] = buttons;
+    // The short answer shown now ("Can I still win?"), empty when none is open.
+    const DialogSystem* dialogs = DialogSystem::Instance();
+    const DialogAnswer* answer = dialogs ? dialogs->dialogAnswer.Get() : nullptr;
+    s["answer"] = answer && dialogs->CurrentDialog.Get() == answer ? answer->message : "";
     const WebLoopStats& loop = page.Loop().Stats();
     s["loop"] = {{"frames", loop.frames}, {"animationFrames", page.AnimationFrames()},          {"steps", loop.steps},
                  {"framesDrawn", loop.framesDrawn}, {"stepSeconds", loop.stepSeconds},
                  {"drawSeconds", loop.drawSeconds}, {"maxStepSeconds", loop.maxStepSeconds},
                  {"timedRests", loop.timedRests},   {"eventRests", loop.eventRests},
-                 {"gameWorkSeconds", loop.gameWorkSeconds}, {"maxGameWorkSeconds", loop.maxGameWorkSeconds}};
+                 {"gameWorkSeconds", loop.gameWorkSeconds}, {"maxGameWorkSeconds", loop.maxGameWorkSeconds},
+                 {"slowFrames", loop.slowFrames}};
     const double cssPerUnit = engine.WorldCamera().PixelsPerUnit() / page.PixelRatio();
     s["cardSize"] = {{"width", content::kCardWidth * cssPerUnit}, {"height", content::kCardHeight * cssPerUnit}};
     s["screen"] = {{"width", page.BackingWidth()}, {"height", page.BackingHeight()}, {"pixelRatio", page.PixelRatio()}};
+    s["keys"] = KeysJson(engine, page);
     s["contextRestores"] = page.ContextRestores();
+    s["webgl"] = page.WebGlVersion();
+    s["pixelsReleased"] = page.PixelsReleased();
+    const HeapFigures heap = ReadHeapFigures();
+    s["memory"] = {{"heapBytes", heap.heapBytes}, {"inUseBytes", heap.inUseBytes}};
     s["firstDrawSeconds"] = page.FirstDrawTime();
     return s.dump();
 }

@@ -14,14 +14,18 @@
 #include "backends/web/browser_local_storage.h"
 #include "backends/web/local_storage_documents.h"
 #include "backends/web/local_storage_store.h"
+#include "backends/web/page_access.h"
 #include "backends/web/page_shell.h"
 #include "backends/web/web_audio_device.h"
 #include "backends/web/web_page.h"
+#include "content/assets/game_art.h"
 #include "content/game_content.h"
+#include "content/keys/key_help.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene_node.h"
+#include "play/deal_number.h"
 #include "play/save_game_system.h"
 
 namespace {
@@ -34,11 +38,26 @@ struct WebGame {
 };
 WebGame* game = nullptr;
 
+// How to play with the keys, in one sentence for assistive technology: the same table the
+// game's own help shows.
+std::string KeysDescription() {
+    std::string text = "Klondike patience, played with the mouse, a finger or the keys. ";
+    for (const KeyHelpLine& line : KeyHelpLines()) {
+        text += line.keys;
+        text += ": ";
+        text += line.does;
+        text += ". ";
+    }
+    return text;
+}
+
 // The saved game goes on under its deal's number, unless the address links to another deal.
-uint64_t ChooseDeal(SavedDealDocuments& documents) {
+// `asked`: the address names the deal (dealt as it is, whatever the settings).
+uint64_t ChooseDeal(SavedDealDocuments& documents, bool& asked) {
     const uint64_t random = static_cast<uint64_t>(page_shell::RandomNumber()) % kMaxDeal + 1;
-    const StartingDeal start = ChooseStartingDeal(DealFromFragment(page_shell::Fragment()), documents.HasGame(),
-                                                  documents.StoredDeal(), random);
+    const std::optional<uint64_t> linked = DealFromFragment(page_shell::Fragment());
+    asked = linked.has_value();
+    const StartingDeal start = ChooseStartingDeal(linked, documents.HasGame(), documents.StoredDeal(), random);
     if (start.forgetSaved) documents.Remove(SaveGameSystem::kDocumentName);
     documents.SetDeal(start.deal);
     return start.deal;
@@ -72,12 +91,16 @@ int main() {
                                                           SaveGameSystem::kDocumentName);
     SavedDealDocuments& pageDocuments = *documents;
     engine.SetDocuments(std::move(documents));
+    engine.SetAnnouncements(std::make_unique<LiveRegionAnnouncements>());
+    page_access::FollowReducedMotion(engine);
+    page_access::Describe(KeysDescription());
     if (WebAudioDevice::Available())
         engine.SetAudio(std::make_unique<WebAudioDevice>());
     else
         engine.SetAudio(std::make_unique<SilentAudioDevice>());
 
-    const uint64_t deal = ChooseDeal(pageDocuments);
+    bool asked = false;
+    const uint64_t deal = ChooseDeal(pageDocuments, asked);
     engine.Rng().Seed(deal);
 
     std::string error;
@@ -88,6 +111,7 @@ int main() {
     }
     GameContentOptions content;
     content.seed = deal;
+    content.dealAsked = asked;
     const bool started = Engine::Guard("game start", [&] {
         InstallGameContent(engine, content);
         StartGame(engine);
@@ -98,6 +122,14 @@ int main() {
     }
     game->page->onScreenResized = [](Engine& e) { OnScreenResized(e); };
     game->page->onFirstFrame = [] { page_shell::Drawn(); };
+    game->page->onRedrawNeeded = [](Engine& e) { content::RedrawArt(e); };
+    // The address, the title and the deal kept beside the saved game follow the deal on
+    // the table, a restart's too.
+    DealBook::onChanged = [&pageDocuments](uint64_t number) {
+        if (number == 0) return;
+        pageDocuments.SetDeal(number);
+        page_shell::Started(static_cast<unsigned long>(number));
+    };
     game->page->Start();
     page_shell::Started(static_cast<unsigned long>(deal));
     return 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/announcements.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -20,7 +21,9 @@ long FramesIn(float seconds, float dt) {
 }  // namespace
 
 HeadlessBackend::HeadlessBackend(Engine& engine)
-    : engine_(engine), loop_(std::make_unique<FrameLoop>(engine, static_cast<LoopHost&>(*this), kFrameTime)), loopFrame_(kFrameTime) {}
+    : engine_(engine), loop_(std::make_unique<FrameLoop>(engine, static_cast<LoopHost&>(*this), kFrameTime)), loopFrame_(kFrameTime) {
+    engine_.SetAnnouncements(std::make_unique<RecordedAnnouncements>());
+}
 HeadlessBackend::~HeadlessBackend() = default;
 
 void HeadlessBackend::SetScreenSize(int width, int height) { engine_.SetScreenSize(width, height); }
@@ -37,6 +40,11 @@ void HeadlessBackend::Pass(float dt) {
     if (passed_) clock_ += dt;
     passed_ = true;
     loop_->RunOnce();
+}
+
+const std::vector<std::string>& HeadlessBackend::Announced() const {
+    const auto* recorded = dynamic_cast<const RecordedAnnouncements*>(&engine_.Announcements());
+    return recorded ? recorded->texts : noAnnouncements_;
 }
 
 const LoopStats& HeadlessBackend::Stats() const { return loop_->Stats(); }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/common/frame_loop.h"
 #include "platform/render/draw_list.h"
@@ -22,7 +23,8 @@ class HeadlessBackend final : private LoopHost {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
-    // The engine stays the caller's; the backend only drives it.
+    // The engine stays the caller's; the backend only drives it, and records what the game
+    // announces for a screen reader.
     explicit HeadlessBackend(Engine& engine);
     ~HeadlessBackend() override;
 
@@ -47,6 +49,10 @@ public:
     void TapWorld(const Vec3& world);
     void DragWorld(const Vec3& fromWorld, const Vec3& toWorld, int steps = 8);
     Vec3 WorldToScreen(const Vec3& world) const;
+
+    // ---- what the game said for a screen reader, oldest first (empty when a test put in an
+    // output of its own)
+    const std::vector<std::string>& Announced() const;
 
     // ---- the frame
     // The current scene drawn at the screen size.
@@ -77,4 +83,5 @@ private:
     double clock_ = 0;
     bool passed_ = false;  // a pass has run (the clock moves before every later one)
     DrawList list_;
+    const std::vector<std::string> noAnnouncements_;
 };

@@ -7,6 +7,9 @@ Key KeyForWeb(const std::string& key, const std::string& code) {
         if (c >= 'A' && c <= 'Z') return static_cast<Key>(static_cast<int>(Key::A) + (c - 'A'));
         if (c >= '0' && c <= '9') return static_cast<Key>(static_cast<int>(Key::Digit0) + (c - '0'));
         if (c == ' ') return Key::Space;
+        // "?" opens the keys' help, on whatever key a layout puts it.
+        if (c == '?') return Key::Question;
+        if (c == '/') return Key::Slash;
     }
     // The number pad's digits type digits too.
     if (code.size() == 7 && code.rfind("Numpad", 0) == 0 && code[6] >= '0' && code[6] <= '9')

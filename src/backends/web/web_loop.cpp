@@ -72,6 +72,7 @@ void WebLoop::OnFrame() {
     const double gameWork = catchUpSeconds + stats_.lastStepSeconds + host_.LastBuildSeconds();
     stats_.gameWorkSeconds += gameWork;
     stats_.maxGameWorkSeconds = std::max(stats_.maxGameWorkSeconds, gameWork);
+    if (gameWork > kSlowFrameSeconds) ++stats_.slowFrames;
 
     const double next = engine_.NextWorkIn();
     if (next == 0) {

@@ -44,11 +44,14 @@ struct WebLoopStats {
     // The game's work of a frame: its steps and the building of its draw list.
     double gameWorkSeconds = 0;
     double maxGameWorkSeconds = 0;
+    uint64_t slowFrames = 0;  // frames whose game work took over kSlowFrameSeconds
 };
 
 class WebLoop {
 public:
     static constexpr double kMaxStep = 0.1;
+    // The budget of a frame's game work, counted over in WebLoopStats::slowFrames.
+    static constexpr double kSlowFrameSeconds = 0.001;
 
     WebLoop(Engine& engine, WebLoopHost& host, double frameSeconds = 1.0 / 60.0)
         : engine_(engine), host_(host), frameSeconds_(frameSeconds) {}

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "backends/common/frame_change.h"
+#include "backends/web/pixel_release.h"
 #include "backends/web/web_keys.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -151,6 +152,7 @@ bool WebPage::MakeContext(std::string& error) {
         return false;
     }
     context_ = context;
+    glVersion_ = attributes.majorVersion;
     Log::Info(std::string("Drawing with WebGL ") + (attributes.majorVersion == 2 ? "2" : "1"));
     return true;
 }
@@ -272,6 +274,8 @@ void WebPage::OnContextRestored() {
     }
     lost_ = false;
     ++restores_;
+    if (onRedrawNeeded && RedrawableWithoutPixels(engine_.Textures()))
+        Engine::Guard("art redraw", [this] { onRedrawNeeded(engine_); });
     forceDraw_ = true;
     loop_.Wake();
 }
@@ -283,6 +287,8 @@ bool WebPage::DrawFrame() {
     BuildDrawList(engine_, list_);
     lastBuildSeconds_ = Now() - start;
     const bool texturesChanged = renderer_.NeedsUploads(list_, engine_.Textures());
+    // New art goes to WebGL at once and leaves the heap (pixel_release.h).
+    pixelsReleased_ += HandOverRedrawable(engine_.Textures(), renderer_);
     const FrameDifference diff = change_.Update(list_, backingWidth_, backingHeight_);
     const bool whole = forceDraw_ || texturesChanged;
     if (!whole && diff.kind == FrameDifference::Kind::None) return false;

@@ -39,6 +39,9 @@ public:
     std::function<void(Engine&)> onScreenResized;
     // Called once, after the first frame is drawn (the page's own loading indicator goes).
     std::function<void()> onFirstFrame;
+    // Called when a context comes back and pictures whose pixels were freed after their
+    // upload must be drawn again (the art).
+    std::function<void(Engine&)> onRedrawNeeded;
 
     WebLoop& Loop() { return loop_; }
     const WebLoop& Loop() const { return loop_; }
@@ -47,7 +50,9 @@ public:
     int BackingHeight() const { return backingHeight_; }
     double PixelRatio() const { return pixelRatio_; }
     bool ContextLost() const { return lost_; }
+    int WebGlVersion() const { return glVersion_; }
     uint64_t ContextRestores() const { return restores_; }
+    uint64_t PixelsReleased() const { return pixelsReleased_; }
     double FirstDrawTime() const { return firstDraw_; }  // Now() of the first frame drawn; < 0: none
     double LastBuildSeconds() const override { return lastBuildSeconds_; }
     // Animation frames the page asked the browser for and got.
@@ -89,8 +94,10 @@ private:
     FrameChange change_;  // what the list shows that the frame on screen does not
     int context_ = 0;
     bool lost_ = false;
+    int glVersion_ = 0;
     bool forceDraw_ = true;
     uint64_t restores_ = 0;
+    uint64_t pixelsReleased_ = 0;
     int backingWidth_ = 0;
     int backingHeight_ = 0;
     double pixelRatio_ = 1;

@@ -177,6 +177,13 @@ uint32_t WebGlRenderer::TextureFor(const TextureRegistry& registry, uint32_t id)
     return entry.name;
 }
 
+bool WebGlRenderer::Holds(const TextureRegistry& registry, uint32_t id) const {
+    if (!ready_ || registry.Serial() != registrySerial_ || id == 0 || id > textures_.size()) return false;
+    const Texture* texture = registry.Find(id);
+    const TextureEntry& entry = textures_[id - 1];
+    return texture && entry.name && !entry.failed && entry.version == texture->version;
+}
+
 bool WebGlRenderer::NeedsUploads(const DrawList& list, const TextureRegistry& registry) const {
     if (registry.Serial() != registrySerial_) return !list.commands.empty();
     for (const DrawCommand& cmd : list.commands) {

@@ -7,7 +7,8 @@
 // halved step by step with bilinear filtering and doubled back the same way, the number of
 // halvings following the strength, so full strength spreads a pixel over about a fortieth
 // of the short side of the screen, as on the desktop. Textures are uploaded when their
-// version changes; the engine keeps their pixels, so a lost context is made again whole.
+// version changes. A lost context is made again from the engine's pixels, which the page
+// keeps, or has the art drawn again where it freed them (pixel_release.h).
 
 #include <cstdint>
 #include <vector>
@@ -37,6 +38,13 @@ public:
 
     // True when a texture the list draws with is new or changed since it was uploaded.
     bool NeedsUploads(const DrawList& list, const TextureRegistry& textures) const;
+
+    // Uploads the texture now if it is new or changed (before a list draws with it).
+    void Upload(const TextureRegistry& registry, uint32_t id) {
+        if (ready_) TextureFor(registry, id);
+    }
+    // True when the texture is in the context at the registry's current version.
+    bool Holds(const TextureRegistry& registry, uint32_t id) const;
 
     uint64_t UploadCount() const { return uploads_; }
 

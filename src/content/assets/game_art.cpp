@@ -118,13 +118,18 @@ ArtBatch DrawBatch(const ArtSizes& s, bool loadingOnly) {
         const int iconPx = std::clamp(static_cast<int>(std::lround(kIconPoints * iconScale)), 16, 512);
         for (art::IconKind kind : art::kAllIcons)
             images.push_back({IconSpriteName(art::IconName(kind), theme), art::DrawIcon(kind, look, iconPx)});
-
+    }
+    batch.atlas = art::PackAtlas(images);
+    // The backgrounds after the packing, whose pages and pictures are the biggest moment.
+    images.clear();
+    images.shrink_to_fit();
+    for (int theme = 0; theme < 2 && !loadingOnly; ++theme) {
+        const art::CardTheme look = art::MakeTheme(theme, s.faces);
         batch.singles.push_back({BackgroundSpriteName(false, theme),
                                  art::DrawTableBackground(look, s.landscapeWidthPx, s.landscapeHeightPx)});
         batch.singles.push_back(
             {BackgroundSpriteName(true, theme), art::DrawTableBackground(look, s.portraitWidthPx, s.portraitHeightPx)});
     }
-    batch.atlas = art::PackAtlas(images);
     return batch;
 }
 
@@ -181,6 +186,7 @@ void Apply(Engine& engine, ArtBatch& batch, bool consume) {
         Image& page = batch.atlas.pages[i];
         pageSizes.push_back({page.width, page.height});
         pageIds.push_back(Upload(registry, ids, i, take(page)));
+        if (!loadingOnly) registry.MarkRedrawable(pageIds.back());
     }
     // Pages left over from a bigger set are emptied, not leaked at full size.
     for (size_t i = batch.atlas.pages.size(); i < ids.size(); ++i) registry.Update(ids[i], Image(1, 1));
@@ -206,6 +212,7 @@ void Apply(Engine& engine, ArtBatch& batch, bool consume) {
             id = registry.Create(take(single.image));
             t.singles[single.name] = id;
         }
+        registry.MarkRedrawable(id);
         SetSprite(t, single.name, id, 0, 0, w, h, w, h);
     }
     if (!loadingOnly) {
@@ -352,6 +359,14 @@ void RefreshArtForFaceOptions(Engine& engine) {
     // The player just flipped a switch: show the new faces at once rather than a few
     // frames later.
     FinishArt(engine);
+}
+
+void RedrawArt(Engine& engine) {
+    ArtStore& t = Store(engine);
+    JoinAndApply(engine);
+    if (t.applied.cardWidthPx <= 0) return;
+    DrawFull(engine, t.applied);
+    JoinAndApply(engine);
 }
 
 const ArtSizes& AppliedArtSizes(Engine& engine) { return Store(engine).applied; }

@@ -67,6 +67,9 @@ void RefreshArtForScreen(Engine& engine);
 // Redraws the pictures now when the stored face options changed: the cards on the table
 // show the new faces from the next frame.
 void RefreshArtForFaceOptions(Engine& engine);
+// Draws the pictures in use again now, at the sizes they have: a backend that freed their
+// pixels after the upload (they are marked redrawable) and then lost its copies asks so.
+void RedrawArt(Engine& engine);
 // The sizes of the pictures in use (zero before the first apply).
 const ArtSizes& AppliedArtSizes(Engine& engine);
 // The world size of a picture drawn at the card's scale (a glow with room for its blur

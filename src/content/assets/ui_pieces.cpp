@@ -21,7 +21,7 @@ constexpr PieceSize kSizes[] = {
     {"close", 40, 40, 3, false, false},           {"theme-tile", 160, 214, 5, false, true},
     {"dialog-panel", 400, 250, 12, false, true}, {"options-panel", 400, 450, 12, false, true},
     {"themes-panel", 420, 330, 12, false, true}, {"mode-panel", 420, 270, 12, false, true},
-    {"banner-panel", 400, 300, 12, false, true}, {"menu-panel", 250, 240, 10, false, true},
+    {"banner-panel", 400, 300, 12, false, true}, {"menu-panel", 250, 296, 10, false, true},
     {"loading-panel", 380, 190, 12, true, true}, {"bar-track", 300, 14, 0, true, false},
     {"bar-fill", 300, 14, 0, true, false},        {"switch-on", 58, 32, 0, false, false},
     {"switch-off", 58, 32, 0, false, false},

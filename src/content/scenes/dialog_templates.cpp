@@ -14,6 +14,7 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/toggle_view.h"
 #include "content/keys/key_help.h"
+#include "ui/dialog_answer.h"
 #include "ui/dialog_help.h"
 #include "ui/dialog_options.h"
 #include "ui/dialog_statistics.h"
@@ -28,8 +29,8 @@ constexpr TextStyle kTitle{26, TextAlign::Center, true};
 constexpr TextStyle kMessage{17, TextAlign::Center, false};
 constexpr TextStyle kRowLabel{19, TextAlign::Left, false};
 constexpr TextStyle kButtonText{19, TextAlign::Center, true};
-constexpr float kOptionsFirstRowY = 128;
-constexpr float kOptionsRowStep = 44;
+constexpr float kOptionsFirstRowY = 136;
+constexpr float kOptionsRowStep = 40;
 
 struct DialogFrame {
     SceneNode* root = nullptr;
@@ -93,13 +94,20 @@ ButtonParts WideButton(DialogFrame& f, const std::string& name, const std::strin
     return b;
 }
 
-SceneNode* BuildYesNo(SceneNode* parent) {
-    DialogYesNo* dialog = nullptr;
-    DialogFrame f = BuildFrame("DialogYesNo", parent, Piece::DialogPanel, dialog);
+// The small dialog of a title and a message, with room for a row of buttons under them.
+template <typename Dialog>
+DialogFrame MessageFrame(const char* name, SceneNode* parent, Dialog*& dialog) {
+    DialogFrame f = BuildFrame(name, parent, Piece::DialogPanel, dialog);
     dialog->Content_Default = f.contents[0];
     dialog->Content_Candy = f.contents[1];
     AddThemedTexts(f, "Title", "", {0, 78, 0}, kTitle, &dialog->UITitle);
     AddThemedTexts(f, "Message", "", {0, 22, 0}, kMessage, &dialog->UIMessage);
+    return f;
+}
+
+SceneNode* BuildYesNo(SceneNode* parent) {
+    DialogYesNo* dialog = nullptr;
+    DialogFrame f = MessageFrame("DialogYesNo", parent, dialog);
 
     Ref<DialogYesNo> self = dialog;
     WideButton(f, "NoButton", "No", false, {-95, -68, 0}, [self] {
@@ -110,6 +118,22 @@ SceneNode* BuildYesNo(SceneNode* parent) {
     });
     CloseButton(f, {166, 91, 0}, [self] {
         if (DialogYesNo* d = self.Get()) d->Close();
+    });
+    return f.root;
+}
+
+// Drawn as the yes/no dialog is, with one OK in place of the two choices.
+SceneNode* BuildAnswer(SceneNode* parent) {
+    DialogAnswer* dialog = nullptr;
+    DialogFrame f = MessageFrame("DialogAnswer", parent, dialog);
+    Ref<DialogAnswer> self = dialog;
+    WideButton(f, "OkButton", "OK", true, {0, -68, 0}, [self] {
+        PlayPressSound();
+        if (DialogAnswer* d = self.Get()) d->Close();
+    });
+    CloseButton(f, {166, 91, 0}, [self] {
+        PlayPressSound();
+        if (DialogAnswer* d = self.Get()) d->Close();
     });
     return f.root;
 }
@@ -137,7 +161,9 @@ SceneNode* BuildOptions(SceneNode* parent) {
                         {"Large indices", "LargeIndicesToggle", &dialog->LargeIndices,
                          kOptionsFirstRowY - 4 * kOptionsRowStep},
                         {"Reduced motion", "ReducedMotionToggle", &dialog->ReducedMotion,
-                         kOptionsFirstRowY - 5 * kOptionsRowStep}};
+                         kOptionsFirstRowY - 5 * kOptionsRowStep},
+                        {"Winnable deals only", "WinnableDealsToggle", &dialog->WinnableDealsOnly,
+                         kOptionsFirstRowY - 6 * kOptionsRowStep}};
     for (const Row& row : rows) {
         AddThemedTexts(f, std::string(row.label) + "Label", row.label, {-160, row.y, 0}, kRowLabel);
         row.into->emplace_back(MakeSwitch(f.window, row.name, {128, row.y, 0}));
@@ -276,5 +302,6 @@ NodeTemplate DialogYesNoTemplate() { return NodeTemplate("DialogYesNo", &BuildYe
 NodeTemplate DialogOptionsTemplate() { return NodeTemplate("DialogOptions", &BuildOptions); }
 NodeTemplate DialogThemesTemplate() { return NodeTemplate("DialogThemes", &BuildThemes); }
 NodeTemplate DialogHelpTemplate() { return NodeTemplate("DialogHelp", &BuildHelp); }
+NodeTemplate DialogAnswerTemplate() { return NodeTemplate("DialogAnswer", &BuildAnswer); }
 
 }  // namespace content

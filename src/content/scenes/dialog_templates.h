@@ -13,5 +13,6 @@ NodeTemplate DialogOptionsTemplate();
 NodeTemplate DialogThemesTemplate();
 NodeTemplate DialogHelpTemplate();
 NodeTemplate DialogStatisticsTemplate();
+NodeTemplate DialogAnswerTemplate();
 
 }  // namespace content

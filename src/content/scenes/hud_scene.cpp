@@ -35,6 +35,10 @@ namespace content {
 namespace {
 
 constexpr TextStyle kBandText{19, TextAlign::Center, true};
+// The top band's line sits a little high, leaving room under the clock for the deal's number.
+constexpr float kBandLineY = -kTopBandPoints * 0.5f + 5;
+constexpr TextStyle kDealText{11, TextAlign::Center, false};
+constexpr float kDealY = -kTopBandPoints + 8;
 constexpr TextStyle kButtonCaption{11, TextAlign::Center, true};
 constexpr TextStyle kPanelTitle{28, TextAlign::Center, true};
 constexpr TextStyle kPanelLine{16, TextAlign::Center, false};
@@ -43,8 +47,8 @@ constexpr TextStyle kMenuLabel{18, TextAlign::Left, false};
 // The bottom row, left to right; the undo sits under the right thumb.
 constexpr float kButtonStep = kButtonPoints + 16;
 float ButtonX(int slot) { return (static_cast<float>(slot) - 2.5f) * kButtonStep; }
-constexpr float kMenuWidth = 250.0f;
-constexpr float kMenuHeight = 240.0f;
+// The menu is as big as its panel piece.
+constexpr float kMenuButtonWidth = 210.0f;
 
 Color Text(int theme) { return PaletteFor(theme).text; }
 Color Muted(int theme) { return PaletteFor(theme).mutedText; }
@@ -70,7 +74,7 @@ ButtonParts HudButtonWithIcon(SceneNode* row, const char* name, int slot, const 
 
 void BuildTopBand(SceneNode* playing, HudSystem* hud) {
     Band("TopBand", playing, 1, kTopBandPoints);
-    const float y = -kTopBandPoints * 0.5f;
+    const float y = kBandLineY;
     TextStyle left = kBandText, right = kBandText;
     left.align = TextAlign::Left;
     right.align = TextAlign::Right;
@@ -80,7 +84,11 @@ void BuildTopBand(SceneNode* playing, HudSystem* hud) {
     AnchorToScreen(time->Node(), 0, 1, {0, y, 0});
     TextView* moves = AddText(playing, "Moves", "Moves: 0", {}, right, Text(0), Text(1));
     AnchorToScreen(moves->Node(), 1, 1, {-16, y, 0});
+    // The deal's number, quiet under the clock.
+    TextView* deal = AddText(playing, "Deal", "", {}, kDealText, Muted(0), Muted(1));
+    AnchorToScreen(deal->Node(), 0, 1, {0, kDealY, 0});
     if (!hud) return;
+    hud->UIDealDisplay.emplace_back(deal);
     hud->UIScoreDisplay.emplace_back(score);
     hud->UITimeDisplay.emplace_back(time);
     hud->UIMoveDisplay.emplace_back(moves);
@@ -97,21 +105,31 @@ void SyncMenuSwitches(SceneNode* bar) {
     set("MusicSwitch", Contains::IsMusicOn);
 }
 
-// The settings menu: quick switches for the hand, the sound and the music, and the way to
-// the statistics.
+// A button across the menu, as wide as the longest caption needs.
+void MenuButton(SceneNode* bar, const char* name, const char* caption, float y, std::function<void()> onClick) {
+    ButtonParts b = MakeButton(bar, name, Piece::WideButton, {0, y, 0}, std::move(onClick));
+    const PieceSize& plate = SizeOf(Piece::WideButton);
+    b.plate->size = {kMenuButtonWidth + 2 * plate.pad, plate.height + 2 * plate.pad, 0};
+    b.button->size = {kMenuButtonWidth, plate.height, 0};
+    AddCaption(b, caption, {}, {17, TextAlign::Center, true}, ButtonTone::Secondary);
+}
+
+// The settings menu: quick switches for the hand, the sound and the music, the way to the
+// statistics, and the question whether the game can still be won.
 void BuildSettingsMenu(SceneNode* playing, HudSystem* hud, SceneNode* dismiss, AnimationController*& menuOut) {
     SceneNode* slot = MakeNode("MenuSlot", playing);
-    const float openY = kBottomBandPoints + 8 + kMenuHeight * 0.5f;
+    const PieceSize& menuPanel = SizeOf(Piece::MenuPanel);
+    const float openY = kBottomBandPoints + 8 + menuPanel.height * 0.5f;
     ScreenAnchor* anchor =
-        AnchorToScreen(slot, 0, -1, {ButtonX(0) - kButtonPoints * 0.5f + kMenuWidth * 0.5f, openY - HudSystem::kBarRaisedY, 0});
-    anchor->keepInsideWidth = kMenuWidth;
+        AnchorToScreen(slot, 0, -1, {ButtonX(0) - kButtonPoints * 0.5f + menuPanel.width * 0.5f, openY - HudSystem::kBarRaisedY, 0});
+    anchor->keepInsideWidth = menuPanel.width;
     auto* menu = slot->AddComponent<AnimationController>();
 
     SceneNode* bar = MakeNode("SettingsMenu", slot);
     auto* fade = bar->AddComponent<FadeGroup>();
     SceneNode* panel = MakeNode("Panel", bar);
     AddPiece(panel, Piece::MenuPanel);
-    AddText(bar, "Title", "Settings", {0, 91, 0}, {19, TextAlign::Center, true}, Text(0), Text(1));
+    AddText(bar, "Title", "Settings", {0, 119, 0}, {19, TextAlign::Center, true}, Text(0), Text(1));
 
     struct Row {
         const char* label;
@@ -119,18 +137,20 @@ void BuildSettingsMenu(SceneNode* playing, HudSystem* hud, SceneNode* dismiss, A
         void (*handler)(bool);
         float y;
     };
-    const Row rows[] = {{"Right-handed", "HandSwitch", &DialogOptions::OnHandleChanged, 49},
-                        {"Sound", "SoundSwitch", &DialogOptions::OnSoundChanged, 5},
-                        {"Music", "MusicSwitch", &DialogOptions::OnMusicChanged, -39}};
+    const Row rows[] = {{"Right-handed", "HandSwitch", &DialogOptions::OnHandleChanged, 77},
+                        {"Sound", "SoundSwitch", &DialogOptions::OnSoundChanged, 33},
+                        {"Music", "MusicSwitch", &DialogOptions::OnMusicChanged, -11}};
     for (const Row& row : rows) {
         AddText(bar, std::string(row.name) + "Label", row.label, {-105, row.y, 0}, kMenuLabel, Text(0), Text(1));
         ToggleView* toggle = MakeSwitch(bar, row.name, {78, row.y, 0});
         toggle->AddListener(row.handler);
     }
-    ButtonParts statistics = MakeButton(bar, "StatisticsButton", Piece::WideButton, {0, -88, 0}, [] {
+    MenuButton(bar, "StatisticsButton", "Statistics", -60, [] {
         if (TouchEventSystem* t = Touch()) t->TouchDialogStatistics();
     });
-    AddCaption(statistics, "Statistics", {}, {17, TextAlign::Center, true}, ButtonTone::Secondary);
+    MenuButton(bar, "CanIWinButton", "Can I still win?", -116, [] {
+        if (TouchEventSystem* t = Touch()) t->TouchCanIStillWin();
+    });
     if (hud) hud->barMenu.emplace_back(bar);
     Ref<SceneNode> barRef = bar;
     InstallMenuSlide(*menu, *bar, *fade, dismiss, [barRef] {
@@ -351,6 +371,7 @@ HudParts BuildHud(HudSystem* hud, GamePlay* play) {
     parts.dialogs->templateDialogHelp = DialogHelpTemplate();
     parts.dialogs->templateDialogStatistics = DialogStatisticsTemplate();
     parts.dialogs->templateDialogThemes = DialogThemesTemplate();
+    parts.dialogs->templateDialogAnswer = DialogAnswerTemplate();
     return parts;
 }
 

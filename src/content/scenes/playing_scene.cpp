@@ -29,13 +29,16 @@
 #include "play/hint_cards_manager.h"
 #include "play/time_system.h"
 #include "play/undo_system.h"
+#include "play/winnable_deals.h"
 #include "services/sound_systems.h"
 #include "table/helper_cards_manager.h"
 #include "table/hiden_cards_manager.h"
 #include "table/playing_cards_manager.h"
 #include "table/result_cards_manager.h"
 #include "ui/hud_system.h"
+#include "ui/announcer.h"
 #include "ui/button_focus.h"
+#include "ui/can_win_question.h"
 #include "ui/mutil_resolution.h"
 #include "ui/table_focus.h"
 #include "ui/touch_event_system.h"
@@ -111,7 +114,7 @@ void BuildFocusRing(Engine& engine) {
 
 }  // namespace
 
-void BuildPlayingScreen(Engine& engine) {
+void BuildPlayingScreen(Engine& engine, const RunDeals& run) {
     // The pictures and clips drawn in the background since start-up are needed now.
     FinishArt(engine);
     const GameSounds& clips = FinishSounds(engine);
@@ -122,7 +125,14 @@ void BuildPlayingScreen(Engine& engine) {
     data->cardStyle = {MakeCardStyle(engine, 0), MakeCardStyle(engine, 1)};
     data->cardTemplate = CardTemplate();
     // Before GamePlay in tree order: it builds the deck on its first frame.
-    Persistent<GameManager>(engine, "GameManager");
+    // On a restart this copy goes at once, and the manager of the first build stays.
+    GameManager* game = Persistent<GameManager>(engine, "GameManager");
+    if (run.seed != 0) game->deals.first = run.seed;
+    // Likewise: what the run started with holds for its first game.
+    auto* deals = Persistent<WinnableDeals>(engine, "WinnableDeals");
+    deals->firstDealAsked = run.asked;
+    // Another run tries other deals; the same seed, the same ones.
+    deals->searchSeed = run.seed ^ 0x5eed0fd3a15ULL;
     BuildSound(engine, clips);
 
     SceneNode* managers = SceneNode::Create(engine, kManagersRoot);
@@ -136,11 +146,13 @@ void BuildPlayingScreen(Engine& engine) {
     Manager<TimeSystem>(managers, "TimeSystem");
     Manager<SaveGameSystem>(managers, "SaveGameSystem");
     Manager<StatisticsSystem>(managers, "StatisticsSystem");
+    Manager<CanWinQuestion>(managers, "CanWinQuestion");
     auto* hud = Manager<HudSystem>(managers, "HudSystem");
     Manager<TouchEventSystem>(managers, "TouchEventSystem");
     Manager<MutilResolution>(managers, "MutilResolution");
     Manager<TableFocus>(managers, "TableFocus");
     auto* buttonFocus = Manager<ButtonFocus>(managers, "ButtonFocus");
+    Manager<Announcer>(managers, "Announcer");
     auto* play = Manager<GamePlay>(managers, "GamePlay");
 
     BuildTable({play, tableau, foundations, stock, hud});
@@ -148,8 +160,9 @@ void BuildPlayingScreen(Engine& engine) {
     // After the table: cards in flight or dragged are drawn above every pile.
     helper->holderDefault = SceneNode::Create(engine, kMovingCardsRoot);
     BuildFocusRing(engine);
-    BuildHud(hud, play);
-    if (SceneNode* hudRoot = engine.FindRoot(kHudRoot)) {
+    // The HUD just built: at a new game the last scene's HUD, of the same name, is still
+    // there until the end of the frame.
+    if (SceneNode* hudRoot = BuildHud(hud, play).root) {
         buttonFocus->bottomBar = hudRoot->FindDescendant("BottomBar");
         buttonFocus->settingsMenu = hudRoot->FindDescendant("MenuSlot");
         for (const char* overlay : {"ModePanel", "Banner"}) buttonFocus->overlays.emplace_back(hudRoot->FindChild(overlay));

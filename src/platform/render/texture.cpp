@@ -27,6 +27,11 @@ void TextureRegistry::ReleasePixels(uint32_t id) {
     std::vector<uint8_t>().swap(textures_[id - 1]->image.pixels);
 }
 
+void TextureRegistry::MarkRedrawable(uint32_t id) {
+    if (id == 0 || id > textures_.size()) return;
+    textures_[id - 1]->redrawable = true;
+}
+
 const Texture* TextureRegistry::Find(uint32_t id) const {
     if (id == 0 || id > textures_.size()) return nullptr;
     return textures_[id - 1].get();

@@ -14,6 +14,9 @@ struct Texture {
     uint32_t version = 0;
     Image image;  // its size stays when a backend has released the pixels
     bool smooth = true;  // bilinear sampling
+    // Its owner can draw the pixels again when asked (the art), so a backend whose copy can
+    // be lost (a WebGL context) may still free them after the upload.
+    bool redrawable = false;
     bool HasPixels() const {
         return !image.Empty() && image.pixels.size() >= static_cast<size_t>(image.width) * image.height * 4;
     }
@@ -55,6 +58,7 @@ public:
     // Frees a texture's pixels once a backend holds its own copy that cannot be lost; the
     // id, size and version stay, and the next Update brings pixels again.
     void ReleasePixels(uint32_t id);
+    void MarkRedrawable(uint32_t id);
     const Texture* Find(uint32_t id) const;
     size_t Count() const { return textures_.size(); }
     // Id of a 1x1 white texture: untextured quads use it.

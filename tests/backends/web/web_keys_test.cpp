@@ -15,6 +15,8 @@ TEST(WebKeys, ThePagesKeysBecomeTheEnginesKeyCodes) {
         {"End", "Numpad1", Key::Digit1},  // the number pad with Num Lock off still names its digit
         {"é", "Digit2", Key::None},     {"Shift", "ShiftLeft", Key::None}, {"", "", Key::None},
         {"Dead", "BracketLeft", Key::None},
+        {"?", "Slash", Key::Question},  {"?", "KeyM", Key::Question},  // a French keyboard's "?"
+        {"/", "Slash", Key::Slash},     {"Tab", "Tab", Key::Tab},
     };
     for (const Case& c : cases) EXPECT_EQ(KeyForWeb(c.key, c.code), c.expected) << '"' << c.key << "\" " << c.code;
 }

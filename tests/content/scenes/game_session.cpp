@@ -15,6 +15,7 @@ GameSession::GameSession(const SessionOptions& options) {
     if (options.prepare) options.prepare(engine);
     GameContentOptions content;
     content.seed = options.seed;
+    content.dealAsked = options.dealAsked;
     content.silent = options.silent;
     if (options.sharedArt) content.artShelf = SharedArtShelf();
     InstallGameContent(engine, content);

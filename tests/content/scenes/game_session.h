@@ -23,6 +23,7 @@ struct SessionOptions {
     int width = 1280;
     int height = 800;
     uint64_t seed = 1;
+    bool dealAsked = false;  // as --seed: the first deal is this seed's whatever the settings
     bool silent = true;
     // Runs on the engine before the content is installed (stored settings, a store).
     std::function<void(Engine&)> prepare;

@@ -36,6 +36,12 @@ public:
         steps.push_back("outer done");
     }
 
+    // Polls a flag that only something else sets, as a wait for the player's choice does.
+    TimedRoutine Polls(const bool& flag) {
+        while (!flag) co_await WaitNextStep();
+        steps.push_back("seen");
+    }
+
     TimedRoutine Fails() {
         steps.push_back("before");
         co_await WaitFrame();
@@ -133,5 +139,29 @@ TEST_F(RoutineTest, NextDueInTellsTheBackendHowLongItMaySleep) {
     EXPECT_NEAR(engine.Routines().NextDueIn(), 0.15, 1e-6);
     engine.Step(0.2f);
     EXPECT_EQ(engine.Routines().NextDueIn(), 0) << "a routine that waits a frame needs the next frame";
+}
+TEST_F(RoutineTest, AWaitForTheNextStepPollsEveryFrameButAsksForNone) {
+    bool chosen = false;
+    owner->StartRoutine(owner->Polls(chosen));
+    EXPECT_LT(engine.Routines().NextDueIn(), 0) << "a resting loop may sleep until input";
+    engine.Step(kFrame);
+    EXPECT_TRUE(journal.empty());
+    chosen = true;  // what a tap would do in the input phase of the next frame
+    engine.Step(kFrame);
+    EXPECT_EQ(journal, std::vector<std::string>{"seen"}) << "seen in the first frame that runs";
+}
+
+TEST_F(RoutineTest, AWaitForARoutineIsDueWhenThatRoutineIsAndAtOnceWhenItEnds) {
+    RoutineHandle inner;
+    owner->StartRoutine(owner->Outer(&inner));
+    EXPECT_NEAR(engine.Routines().NextDueIn(), 0.25, 1e-6) << "the inner routine's wait, not a frame";
+    bool never = false;
+    owner->StartRoutine(owner->Polls(never));
+    EXPECT_NEAR(engine.Routines().NextDueIn(), 0.25, 1e-6);
+    engine.Routines().Kill(inner);
+    EXPECT_EQ(engine.Routines().NextDueIn(), 0) << "the outer routine goes on in the next frame";
+    engine.Step(kFrame);
+    EXPECT_EQ(journal.back(), "outer done");
+    EXPECT_LT(engine.Routines().NextDueIn(), 0);
 }
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "cards/card_behaviour.h"
 #include "cards/data_system.h"
@@ -27,6 +26,7 @@
 #include "play/time_system.h"
 #include "play/undo_system.h"
 #include "services/sound_systems.h"
+#include "support/game/arrange_table.h"
 #include "support/game/test_cards.h"
 #include "table/helper_cards_manager.h"
 #include "table/hiden_cards_manager.h"
@@ -257,68 +257,11 @@ void TestTable::Settle() {
 void TestTable::Arrange(const TableLayout& layout) {
     // Let the first frame build the deck.
     RunUntil([&] { return pool->GetNumberOfCards() == Contains::NumberCards; }, 2);
-    gamePlay->cardGet.clear();
-    for (auto& ref : pool->ItemProperties)
-        if (ref) gamePlay->cardGet.push_back(ref.Get());
-
-    const bool portrait = engine.ScreenWidth() < engine.ScreenHeight();
-    const bool right = engine.Preferences().GetInt("RightHanded", 0) == 1;
-    SceneNode* roots[] = {gamePlay->PortraitLeftTransform, gamePlay->PortraitRightTransform,
-                          gamePlay->LandscapeLeftTransform, gamePlay->LandscapeRightTransform};
-    const int active = (portrait ? 0 : 2) + (right ? 1 : 0);
-    for (int i = 0; i < 4; ++i) roots[i]->SetActive(i == active);
-    if (portrait && right) { tableau->UpdatePortraitRight(); foundations->UpdatePortraitOnRight(); stock->UpdatePortraitOnRight(); }
-    if (portrait && !right) { tableau->UpdatePortraitLeft(); foundations->UpdatePortraitOnLeft(); stock->UpdatePortraitOnLeft(); }
-    if (!portrait && right) { tableau->UpdateLandscapeRight(); foundations->UpdateLandscapeOnRight(); stock->UpdateLandscapeOnRight(); }
-    if (!portrait && !right) { tableau->UpdateLandscapeLeft(); foundations->UpdateLandscapeOnLeft(); stock->UpdateLandscapeOnLeft(); }
-
-    auto place = [&](const std::string& cards, std::vector<CardBehaviour*>& pile, Enums::CardBoard board) {
-        std::istringstream words(cards);
-        std::string word;
-        while (words >> word) {
-            const bool faceDown = word[0] == '#';
-            CardBehaviour* card = Card(faceDown ? word.substr(1) : word);
-            if (!card) {
-                ADD_FAILURE() << "no card named " << word;
-                continue;
-            }
-            card->Node()->SetActive(true);
-            card->UnlockCard(!faceDown);
-            card->UpdateStateCard(board);
-            pile.push_back(card);
-        }
-    };
-    for (int k = 0; k < 7; ++k)
-        place(layout.tableau[k], *tableau->Pile(static_cast<Enums::CardPlayingEnums>(k)), Enums::CardBoard::CardUse);
-    for (int k = 0; k < 4; ++k)
-        place(layout.foundations[k], *foundations->Pile(static_cast<Enums::ResultManager>(k)), Enums::CardBoard::CardUse);
-    place(layout.stock, stock->cardsUsingLock, Enums::CardBoard::CardHint);
-    place(layout.waste, stock->cardUsingUnlock, Enums::CardBoard::CardHint);
-    // Cards left out of the layout are not part of this game.
-    for (CardBehaviour* card : std::vector<CardBehaviour*>(gamePlay->CardLocked))
-        if (!card->Node()->ActiveSelf()) gamePlay->UpdateUnlockedCard(card);
-
-    tableau->SortCards();
-    foundations->SortCards();
-    stock->RefreshCards();
-    gameManager->ModeGame = layout.mode;
-    gameManager->stateGame = layout.state;
-    Contains::Score = layout.score;
+    ArrangeTable(layout);
     Settle();
 }
 
-CardBehaviour* TestTable::Card(const std::string& name) const {
-    Enums::CardType suit;
-    int rank;
-    if (!testing_support::ParseCardName(name, suit, rank)) return nullptr;
-    for (auto& ref : pool->ItemProperties) {
-        CardBehaviour* card = ref.Get();
-        if (card && card->GetDataCard() && card->GetDataCard()->cardType == suit &&
-            card->GetDataCard()->GetCardValue() == rank)
-            return card;
-    }
-    return nullptr;
-}
+CardBehaviour* TestTable::Card(const std::string& name) const { return FindCard(name); }
 
 Vec3 TestTable::ToScreen(const Vec3& world) const { return engine.WorldCamera().WorldToScreen(world); }
 

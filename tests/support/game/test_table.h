@@ -23,6 +23,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/vec3.h"
+#include "support/game/arrange_table.h"
 #include "support/game/table_snapshot.h"
 
 class CardBehaviour;
@@ -55,16 +56,6 @@ struct TableOptions {
     int screenWidth = 1280;    // landscape by default
     int screenHeight = 800;
     bool rightHanded = false;
-};
-
-struct TableLayout {
-    std::array<std::string, 7> tableau;
-    std::array<std::string, 4> foundations;
-    std::string stock;
-    std::string waste;
-    Enums::ModeGame mode = Enums::ModeGame::Easy;
-    Enums::StateGame state = Enums::StateGame::Playing;
-    int score = 0;
 };
 
 class TestTable {
