@@ -3,7 +3,10 @@
 // time per deal (median, 90th and 99th percentile, maximum) and the memory of one search.
 //
 //   solver_bench [--deals N] [--mode easy|hard|both] [--first-seed S] [--threads T]
-//                [--budget STATES] [--plain-rules]
+//                [--budget STATES] [--plain-rules] [--list FILE] [--midgame]
+//
+// --list writes each deal's answer to FILE; --midgame also times the answer, with the
+// default budget, for the table halfway through each win found (a table of a real game).
 //
 // Deal k is the deal of `quorvane --seed k`. Times are those of one search on one core.
 
@@ -30,7 +33,52 @@ struct Options {
     std::string mode = "both";
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     solver::Limits limits;
+    const char* listFile = nullptr;  // one line per deal: seed, answer, states, ms
+    bool midgame = false;            // also ask about the table halfway through each win
 };
+
+// The table after the moves, played on the solver's own table form. Only for wins the
+// solver found, so every move is legal.
+solver::Table Played(solver::Table t, const std::vector<solver::Move>& moves, size_t count) {
+    auto topOf = [&t](int from) -> std::vector<solver::Card>& { return t.tableau[static_cast<size_t>(from)].cards; };
+    auto turnUp = [&t](int p) {
+        solver::Pile& pile = t.tableau[static_cast<size_t>(p)];
+        if (pile.faceDown > 0 && pile.faceDown == static_cast<int>(pile.cards.size())) --pile.faceDown;
+    };
+    for (size_t i = 0; i < count && i < moves.size(); ++i) {
+        const solver::Move& m = moves[i];
+        switch (m.kind) {
+            case solver::MoveKind::StockTap:
+                if (t.stock.empty()) {
+                    t.stock.assign(t.waste.rbegin(), t.waste.rend());
+                    t.waste.clear();
+                } else {
+                    for (int k = 0; k < t.drawCount && !t.stock.empty(); ++k) {
+                        t.waste.push_back(t.stock.back());
+                        t.stock.pop_back();
+                    }
+                }
+                break;
+            case solver::MoveKind::WasteToTableau: topOf(m.to).push_back(t.waste.back()); t.waste.pop_back(); break;
+            case solver::MoveKind::WasteToFoundation: ++t.foundation[static_cast<size_t>(solver::SuitOf(m.card))]; t.waste.pop_back(); break;
+            case solver::MoveKind::TableauToTableau: {
+                std::vector<solver::Card>& from = topOf(m.from);
+                const auto at = std::find(from.begin(), from.end(), m.card);
+                topOf(m.to).insert(topOf(m.to).end(), at, from.end());
+                from.erase(at, from.end());
+                turnUp(m.from);
+                break;
+            }
+            case solver::MoveKind::TableauToFoundation:
+                ++t.foundation[static_cast<size_t>(solver::SuitOf(m.card))];
+                topOf(m.from).pop_back();
+                turnUp(m.from);
+                break;
+            case solver::MoveKind::FoundationToTableau: --t.foundation[static_cast<size_t>(solver::SuitOf(m.card))]; topOf(m.to).push_back(m.card); break;
+        }
+    }
+    return t;
+}
 
 struct DealRun {
     solver::Verdict verdict = solver::Verdict::TooCloseToCall;
@@ -48,7 +96,7 @@ double Percentile(std::vector<double> v, double q) {
 }
 
 void RunMode(const Options& o, Enums::ModeGame mode, const char* name) {
-    std::vector<DealRun> runs(o.deals);
+    std::vector<DealRun> runs(o.deals), midway(o.deals);
     std::atomic<uint64_t> next{0};
     const auto started = std::chrono::steady_clock::now();
     std::vector<std::thread> workers;
@@ -62,11 +110,32 @@ void RunMode(const Options& o, Enums::ModeGame mode, const char* name) {
                 const auto t1 = std::chrono::steady_clock::now();
                 runs[i] = {r.verdict, std::chrono::duration<double, std::milli>(t1 - t0).count(), r.states,
                            r.memoryBytes, r.moves.size()};
+                if (o.midgame && r.verdict == solver::Verdict::Winnable) {
+                    // "Can I still win?" with the default budget, halfway through the win.
+                    const solver::Table half = Played(table, r.moves, r.moves.size() / 2);
+                    solver::Limits asked;
+                    asked.gameEndsWhenNoMoveSeen = o.limits.gameEndsWhenNoMoveSeen;
+                    solver::Search question(asked);
+                    const auto m0 = std::chrono::steady_clock::now();
+                    const solver::Result& q = question.Run(half);
+                    midway[i] = {q.verdict, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m0).count(),
+                                 q.states, q.memoryBytes, q.moves.size()};
+                }
             }
         });
     }
     for (std::thread& w : workers) w.join();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (o.listFile) {
+        if (FILE* f = std::fopen(o.listFile, "w")) {
+            static const char* kVerdicts[] = {"winnable", "not-winnable", "too-close", "invalid"};
+            for (uint64_t i = 0; i < o.deals; ++i)
+                std::fprintf(f, "%llu %s %llu %.3f\n", static_cast<unsigned long long>(o.firstSeed + i),
+                             kVerdicts[static_cast<int>(runs[i].verdict)], static_cast<unsigned long long>(runs[i].states),
+                             runs[i].ms);
+            std::fclose(f);
+        }
+    }
 
     uint64_t won = 0, exhausted = 0, invalid = 0;
     std::vector<double> ms, mb, movesWon;
@@ -99,6 +168,20 @@ void RunMode(const Options& o, Enums::ModeGame mode, const char* name) {
     std::printf("  memory per search median %.2f MB, p99 %.2f MB, max %.2f MB; most states %llu\n",
                 Percentile(mb, 0.5), Percentile(mb, 0.99), Percentile(mb, 1.0), static_cast<unsigned long long>(maxStates));
     std::printf("  moves of a win  median %.0f, max %.0f\n", Percentile(movesWon, 0.5), Percentile(movesWon, 1.0));
+    if (o.midgame) {
+        std::vector<double> askMs;
+        uint64_t asked = 0, yes = 0;
+        for (uint64_t i = 0; i < o.deals; ++i) {
+            if (runs[i].verdict != solver::Verdict::Winnable) continue;
+            ++asked;
+            yes += midway[i].verdict == solver::Verdict::Winnable;
+            askMs.push_back(midway[i].ms);
+        }
+        std::printf("  halfway through each win, default budget: %llu tables, %llu answered winnable; time median %.3f ms, "
+                    "p90 %.3f ms, max %.1f ms\n",
+                    static_cast<unsigned long long>(asked), static_cast<unsigned long long>(yes), Percentile(askMs, 0.5),
+                    Percentile(askMs, 0.9), Percentile(askMs, 1.0));
+    }
     std::printf("  wall time %.1f s\n", wall);
     std::fflush(stdout);
 }
@@ -119,6 +202,10 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--plain-rules") {
             o.limits.gameEndsWhenNoMoveSeen = false;
+        } else if (arg == "--midgame") {
+            o.midgame = true;
+        } else if (arg == "--list" && hasValue) {
+            o.listFile = argv[++i];
         } else if (arg == "--mode" && hasValue) {
             o.mode = argv[++i];
         } else if (arg == "--deals" && hasValue && ParseNumber(argv[i + 1], v) && v > 0) {
@@ -136,7 +223,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: solver_bench [--deals N] [--mode easy|hard|both] [--first-seed S] [--threads T] "
-                         "[--budget STATES] [--plain-rules]\n");
+                         "[--budget STATES] [--plain-rules] [--list FILE] [--midgame]\n");
             return 2;
         }
     }

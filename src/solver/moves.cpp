@@ -144,6 +144,14 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
     for (int p = 0; p < kPiles && firstEmpty < 0; ++p)
         if (s.len[p] == 0) firstEmpty = p;
 
+    // A king that could fill an empty pile at once: at the foot of a run on face-down
+    // cards, in the talon, or on a foundation.
+    bool kingWaiting = false;
+    for (int p = 0; p < kPiles; ++p)
+        kingWaiting = kingWaiting || (s.down[p] > 0 && RankOf(s.pile[p][s.down[p]]) == kKing);
+    for (int i = 0; i < s.talonLen; ++i) kingWaiting = kingWaiting || RankOf(s.talon[i]) == kKing;
+    for (int f = 0; f < kSuits; ++f) kingWaiting = kingWaiting || s.found[f] == kRanks;
+
     // Piles: a top card up, or a run (from any face-up card) onto another pile.
     for (int a = 0; a < kPiles; ++a) {
         const int len = s.len[a];
@@ -155,9 +163,12 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
             const Card c = s.pile[a][i];
             const bool reveals = i == down && down > 0;
             const bool empties = i == 0;
-            // Moving part of a run only hands it to a card of the same value; worth it
-            // first when the card it leaves can go up.
-            const int order = reveals ? 100 + down : empties ? 60 : (FoundationTakes(s, s.pile[a][i - 1]) ? 75 : 15);
+            // Part of a run goes only from one card to another of the same value: the only
+            // gain is the card it leaves, which must go up at once. A pile emptied only
+            // pays when a king can come into it.
+            if (!reveals && !empties && !FoundationTakes(s, s.pile[a][i - 1])) continue;
+            if (empties && !reveals && !kingWaiting) continue;
+            const int order = reveals ? 100 + down : empties ? 60 : 75;
             for (int b = 0; b < kPiles; ++b) {
                 if (b == a) continue;
                 if (s.len[b] == 0) {
@@ -214,7 +225,13 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
         }
     }
 
-    std::stable_sort(out, out + n, [](const SearchMove& x, const SearchMove& y) { return x.order > y.order; });
+    // Best first, ties in the order found (an insertion sort: few moves, and no buffer).
+    for (int i = 1; i < n; ++i) {
+        const SearchMove m = out[i];
+        int j = i;
+        for (; j > 0 && out[j - 1].order < m.order; --j) out[j] = out[j - 1];
+        out[j] = m;
+    }
     return n;
 }
 
@@ -231,6 +248,15 @@ bool PlaySafeTalonCard(State& s, const Rules& rules, std::vector<Move>* record) 
     for (int i = 0; i < s.talonLen; ++i) {
         const Card c = s.talon[i];
         if (!FoundationTakes(s, c) || !IsSafeToPutUp(s, c)) continue;
+        // The last card out of the talon lets the game look for a loss; if it would find
+        // one, the search decides what comes first.
+        if (s.talonLen == 1 && rules.gameEndsWhenNoMoveSeen) {
+            State after = s;
+            after.talonLen = 0;
+            after.pos = 0;
+            ++after.found[SuitOf(c)];
+            if (!SurvivesLanding(after, rules)) continue;
+        }
         const int taps = TapsToReach(s, i);
         for (int t = 0; t < taps; ++t) {
             if (record) record->push_back(Recorded(MoveKind::StockTap, -1, -1, 0));

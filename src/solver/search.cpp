@@ -58,21 +58,10 @@ struct Search::Impl {
     std::vector<Frame> stack;
     std::vector<SearchMove> moves;  // the moves of every frame on the stack, in order
     SearchMove scratch[kMaxMovesPerTable];
-    int scores[kMaxMovesPerTable];
 
-    // How near a win a table looks: cards up, few cards face down, few in the talon.
-    static int Promise(const State& s) {
-        int score = 0;
-        for (int f = 0; f < kSuits; ++f) score += 4 * s.found[f];
-        for (int p = 0; p < kPiles; ++p) score -= 6 * s.down[p];
-        return score - s.talonLen;
-    }
     TranspositionTable seen;
     Result result;
     bool done = true;
-    bool focused = false;    // the second pass
-    uint64_t passLimit = 0;  // the count of states at which this pass gives up
-    static constexpr uint64_t kFirstPassShare = 3;
     size_t peakStackBytes = 0;
 
     uint64_t Key(const State& s) const {
@@ -89,40 +78,60 @@ struct Search::Impl {
         uint64_t talon = 0;
         for (int i = 0; i < s.talonLen; ++i) talon |= uint64_t{1} << talonIndex[s.talon[i]];
         const uint64_t found = s.found[0] | s.found[1] << 4 | s.found[2] << 8 | s.found[3] << 12;
-        // With one card a turn every talon card comes round whatever the position, unless
-        // the turn that empties the stock would end the game: only then does it count.
-        const bool positionCounts = rules.drawCount != 1 || (rules.gameEndsWhenNoMoveSeen && GameSeesNoMove(s, 1));
+        // Passes are free and endless, so every position a fresh pass stops at (0, d, 2d,
+        // ..., the end) reaches the same waste tops: those tables are one. Only a position
+        // off that grid, left by playing a waste card, reaches tops of its own. When the
+        // turn that empties the stock would end the game, no pass comes round again.
+        const bool onGrid = s.pos % rules.drawCount == 0 || s.pos == s.talonLen;
+        const bool positionCounts = !onGrid || (rules.gameEndsWhenNoMoveSeen && GameSeesNoMove(s, rules.drawCount));
         const uint64_t pos = positionCounts ? s.pos : 31;
         return h ^ Mix(found | talon << 16 | pos << 42 | uint64_t{1} << 63);
     }
 
-    // Some moves only pay when the next move builds on them; any later use can be made
-    // right after them instead, so the search follows them only with such a move:
-    // - a card brought down from a foundation must be covered at once, unless the card
-    //   under it on the foundation comes down next;
-    // - a run handed from one card to another of the same value must leave that card to
-    //   be used at once: put up, or covered (moved with the cards under it, it could
-    //   have taken the run along and handed it over later);
-    // - a pile emptied must take a king at once.
-    static constexpr int kKingToEmptyPile = 100;
-    static constexpr int kCoverFromFoundation = 200;
-    int FocusPile(const State& s, const SearchMove& via) const {
-        if (!focused) return -1;
-        if (via.kind == Step::FoundationToTableau) return kCoverFromFoundation + via.to * kSuits + via.from;
-        if (via.kind == Step::TableauToTableau && via.at > 0 && s.len[via.from] == via.at && s.down[via.from] < via.at)
-            return via.from;
-        if (via.kind == Step::TableauToTableau && via.at == 0 && s.len[via.from] == 0) return kKingToEmptyPile;
+    // Some moves only pay when a later move builds on them, and they can wait until just
+    // before it: the search follows them only with such a move.
+    // - a run handed from one card to another of the same value must let the card it
+    //   leaves go up at once (moves only make it when that card can);
+    // - a pile emptied must take a king at once;
+    // - a card brought down from a foundation, or, with one card a turn, laid from the
+    //   waste (every waste card comes round again), must be covered at once, or the card
+    //   under it on its foundation must come down next. Only when a card on a foundation
+    //   could cover it later, with the card above that one still up (that one comes down
+    //   first, and whatever it lands on must wait too), may another such card come first.
+    // Under the game's lose check a pile emptied or a card brought down can matter to the
+    // check itself (an empty pile or a card to put up is a move the game sees), so there
+    // they are followed by every move.
+    enum FocusKind : int { kTwin = 1, kKingToEmptyPile = 2, kFromFoundation = 3, kFromTalon = 4 };
+    static int Focus(FocusKind kind, int pile, Card card = 0) { return kind * 4096 + pile * 64 + card; }
+    int FocusOf(const State& parent, const State& s, const SearchMove& via) const {
+        const bool plain = !rules.gameEndsWhenNoMoveSeen;
+        if (via.kind == Step::TalonToTableau && rules.drawCount == 1) return Focus(kFromTalon, via.to, parent.talon[via.at]);
+        if (via.kind == Step::FoundationToTableau && plain)
+            return Focus(kFromFoundation, via.to, MakeCard(via.from, parent.found[via.from]));
+        if (via.kind == Step::TableauToTableau && via.at > parent.down[via.from] && s.len[via.from] == via.at)
+            return Focus(kTwin, via.from);
+        if (via.kind == Step::TableauToTableau && via.at == 0 && s.len[via.from] == 0 && plain)
+            return Focus(kKingToEmptyPile, 0);
         return -1;
     }
-    static bool UsesPile(const State& s, const SearchMove& m, int pile) {
+    bool Follows(const State& s, const SearchMove& m, int focus) const {
+        const int kind = focus / 4096, pile = focus / 64 % 64;
+        const Card card = static_cast<Card>(focus % 64);
         const bool toPile = m.kind == Step::TableauToTableau || m.kind == Step::TalonToTableau ||
                             m.kind == Step::FoundationToTableau;
-        if (pile == kKingToEmptyPile) return toPile && s.len[m.to] == 0;
-        if (pile >= kCoverFromFoundation) {
-            const int onto = (pile - kCoverFromFoundation) / kSuits, suit = (pile - kCoverFromFoundation) % kSuits;
-            return (toPile && m.to == onto) || (m.kind == Step::FoundationToTableau && m.from == suit);
+        switch (kind) {
+            case kTwin: return m.kind == Step::TableauToFoundation && m.from == pile;
+            case kKingToEmptyPile: return toPile && s.len[m.to] == 0;
+            default: break;
         }
-        return (toPile && m.to == pile) || (m.kind == Step::TableauToFoundation && m.from == pile);
+        if (toPile && m.to == pile) return true;
+        if (kind == kFromFoundation && m.kind == Step::FoundationToTableau && m.from == SuitOf(card)) return true;
+        const bool heldBack = (m.kind == Step::FoundationToTableau && !rules.gameEndsWhenNoMoveSeen) ||
+                              (m.kind == Step::TalonToTableau && rules.drawCount == 1);
+        if (!heldBack) return false;
+        for (int t = 0; t < kSuits; ++t)
+            if (IsRed(MakeCard(t, 1)) != IsRed(card) && s.found[t] >= RankOf(card)) return true;
+        return false;
     }
 
     // A table followed only by some moves is not the same search as the table itself.
@@ -134,25 +143,8 @@ struct Search::Impl {
         f.via = via;
         f.begin = f.next = static_cast<uint32_t>(moves.size());
         const int n = GenerateMoves(s, rules, scratch);
-        if (!focused) {
-            // The first pass tries first the moves that lead to the most promising tables.
-            int kept = 0;
-            for (int i = 0; i < n; ++i) {
-                State child = s;
-                if (!Apply(child, scratch[i], rules, nullptr)) continue;
-                scores[kept] = Promise(child) * 256 + scratch[i].order;
-                scratch[kept++] = scratch[i];
-            }
-            for (int i = 1; i < kept; ++i)
-                for (int j = i; j > 0 && scores[j] > scores[j - 1]; --j) {
-                    std::swap(scores[j], scores[j - 1]);
-                    std::swap(scratch[j], scratch[j - 1]);
-                }
-            moves.insert(moves.end(), scratch, scratch + kept);
-        } else {
-            for (int i = 0; i < n; ++i)
-                if (focus < 0 || UsesPile(s, scratch[i], focus)) moves.push_back(scratch[i]);
-        }
+        for (int i = 0; i < n; ++i)
+            if (focus < 0 || Follows(s, scratch[i], focus)) moves.push_back(scratch[i]);
         f.end = static_cast<uint32_t>(moves.size());
         stack.push_back(f);
         peakStackBytes = std::max(peakStackBytes, stack.capacity() * sizeof(Frame) + moves.capacity() * sizeof(SearchMove));
@@ -173,12 +165,7 @@ struct Search::Impl {
         if (last) Apply(s, *last, rules, &result.moves);
     }
 
-    // Two searches, each complete: the first follows every move and finds most wins soon;
-    // if it runs out of its share of the budget, the second, which follows some moves only
-    // with a move that builds on them, has the rest, and settles most of the others.
-    void BeginPass(bool withFocus) {
-        focused = withFocus;
-        passLimit = withFocus ? limits.maxStates : limits.maxStates / kFirstPassShare;
+    void Begin() {
         stack.clear();
         moves.clear();
         seen.Reset(limits.maxStates + 1);
@@ -212,7 +199,7 @@ struct Search::Impl {
             return;
         }
         result.states = 1;
-        BeginPass(false);
+        Begin();
     }
 
     bool Continue(uint64_t budget) {
@@ -235,16 +222,15 @@ struct Search::Impl {
                 Finish(Verdict::Winnable);
                 break;
             }
-            const int focus = FocusPile(child, move);
-            if (!seen.Insert(Key(child) ^ FocusKey(focus))) continue;
+            const int focus = FocusOf(f.state, child, move);
+            const uint64_t key = Key(child);
+            // Followed by every move, the same table was searched already.
+            if (focus >= 0 && seen.Contains(key)) continue;
+            if (!seen.Insert(key ^ FocusKey(focus))) continue;
             ++visited;
-            if (++result.states > passLimit) {
-                if (focused) {
-                    Finish(Verdict::TooCloseToCall);
-                    break;
-                }
-                BeginPass(true);
-                continue;
+            if (++result.states > limits.maxStates) {
+                Finish(Verdict::TooCloseToCall);
+                break;
             }
             Push(child, move, focus);
 

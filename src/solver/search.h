@@ -27,7 +27,7 @@ enum class Verdict : uint8_t {
 
 struct Limits {
     // Distinct tables the search may visit before it gives up.
-    uint32_t maxStates = 1'500'000;
+    uint32_t maxStates = 500'000;
     // The game ends a game as lost when the stock is empty and its own test finds no move
     // (it looks for fewer moves than the rules allow). On: lines of play through such a
     // table count as lost, as they would in the game. Off: the plain rules of patience.

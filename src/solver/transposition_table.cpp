@@ -33,6 +33,13 @@ bool TranspositionTable::Insert(uint64_t key) {
     return true;
 }
 
+bool TranspositionTable::Contains(uint64_t key) const {
+    if (key == 0) key = 1;
+    for (size_t i = static_cast<size_t>(key) & mask_; slots_[i] != 0; i = (i + 1) & mask_)
+        if (slots_[i] == key) return true;
+    return false;
+}
+
 void TranspositionTable::Grow() {
     std::vector<uint64_t> old(slots_.size() * 2, 0);
     old.swap(slots_);

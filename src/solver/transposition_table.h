@@ -14,6 +14,7 @@ public:
     void Reset(uint64_t maxKeys);
     // True when the key was new (and is now kept).
     bool Insert(uint64_t key);
+    bool Contains(uint64_t key) const;
     size_t Bytes() const { return slots_.size() * sizeof(uint64_t); }
     size_t PeakBytes() const { return peakBytes_; }
 

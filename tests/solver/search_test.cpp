@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -20,6 +21,20 @@ using solver::Verdict;
 int EnvCount(const char* name, int fallback) {
     const char* v = std::getenv(name);
     return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
+}
+
+// The table in one line, face-down cards in brackets, for failure messages.
+std::string Describe(const solver::Table& t) {
+    auto cards = [](const std::vector<solver::Card>& list, size_t hidden) {
+        std::string text;
+        for (size_t i = 0; i < list.size(); ++i) text += (i < hidden ? "[" : " ") + solver::CardName(list[i]) + (i < hidden ? "]" : "");
+        return text;
+    };
+    std::string out = "piles:";
+    for (const solver::Pile& p : t.tableau) out += cards(p.cards, static_cast<size_t>(p.faceDown)) + " /";
+    out += " foundations " + std::to_string(t.foundation[0]) + "," + std::to_string(t.foundation[1]) + "," +
+           std::to_string(t.foundation[2]) + "," + std::to_string(t.foundation[3]);
+    return out + "; stock" + cards(t.stock, 0) + "; waste" + cards(t.waste, 0);
 }
 
 struct ModeCase {
@@ -47,10 +62,10 @@ TEST_P(SmallTables, AgreeWithASearchOfEveryLineOfPlay) {
         ++compared;
         const solver::Result& r = search.Run(table);
         ASSERT_NE(r.verdict, Verdict::TooCloseToCall) << "table " << i;
-        ASSERT_EQ(r.verdict == Verdict::Winnable, expected) << "table " << i << " with " << left << " cards left";
+        ASSERT_EQ(r.verdict == Verdict::Winnable, expected) << "table " << i << " with " << left << " cards left: " << Describe(table);
         if (expected) {
             ++winnable;
-            EXPECT_EQ(reference::CheckSolution(table, r.moves, mode.gameEndsWhenNoMoveSeen), "") << "table " << i;
+            EXPECT_EQ(reference::CheckSolution(table, r.moves, mode.gameEndsWhenNoMoveSeen), "") << "table " << i << ": " << Describe(table);
         }
     }
     // Both answers must have come up often enough for the comparison to mean something.
@@ -163,6 +178,80 @@ TEST(CheckTable, RefusesTablesTheGameCannotHold) {
         c.spoil(t);
         EXPECT_NE(solver::CheckTable(t), "") << c.what;
         EXPECT_EQ(solver::Solve(t).verdict, Verdict::InvalidTable) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+solver::Card Named(const std::string& name) {
+    const std::string ranks = "A23456789TJQK", suits = "CDHS";
+    return solver::MakeCard(static_cast<int>(suits.find(name[1])), static_cast<int>(ranks.find(name[0])) + 1);
+}
+
+// "#KH #JC TC": bottom first, '#' for a face-down card.
+solver::Pile PileOf(const std::string& text) {
+    solver::Pile pile;
+    for (size_t i = 0; i < text.size();) {
+        const bool down = text[i] == '#';
+        if (down) ++i;
+        pile.cards.push_back(Named(text.substr(i, 2)));
+        pile.faceDown += down ? 1 : 0;
+        i += 3;
+    }
+    return pile;
+}
+
+std::vector<solver::Card> CardsOf(const std::string& text) {
+    std::vector<solver::Card> cards;
+    for (size_t i = 0; i + 1 < text.size(); i += 3) cards.push_back(Named(text.substr(i, 2)));
+    return cards;
+}
+
+struct Position {
+    const char* what;
+    std::vector<std::string> piles;
+    std::array<int, solver::kSuits> foundation;
+    std::string stock, waste;
+    int draw;
+    bool gameEndsWhenNoMoveSeen;
+    bool winnable;
+};
+
+// Positions where a move the search holds back, or a card it puts up by itself, is the
+// crux: a pruning that is too eager answers them wrongly.
+TEST(Search, PositionsWhereAPruningWouldBeWrongIfTooEager) {
+    const std::vector<Position> cases = {
+        {"a king from the stock and one from a foundation, then the queen under that king onto the first",
+         {"", "", "", "", "", "", "#KH #JC #KC #QC #7C #9C TC"}, {6, 12, 12, 13}, "KD 8C", "", 1, false, true},
+        {"the last safe card of the talon would end the game", {"", "", "", "", "", "", "#KS #JH #KD #KH QH"},
+         {13, 11, 10, 12}, "QD", "", 1, true, true},
+        {"the same, under the plain rules", {"", "", "", "", "", "", "#KS #JH #KD #KH QH"}, {13, 11, 10, 12}, "QD", "", 1,
+         false, true},
+        {"a run handed to the twin of its card frees that card for its foundation",
+         {"#TS QH JS", "#KC #KS QD", "", "", "", "", ""}, {12, 11, 11, 9}, "QS KD KH", "", 3, false, true},
+        {"the same in one-card turns, with the lose check", {"#TS QH JS", "#KC #KS QD", "", "", "", "", ""},
+         {12, 11, 11, 9}, "QS KD KH", "", 1, true, true},
+    };
+    for (const Position& c : cases) {
+        solver::Table t;
+        t.drawCount = c.draw;
+        for (size_t p = 0; p < c.piles.size() && p < solver::kPiles; ++p)
+            if (!c.piles[p].empty()) t.tableau[p] = PileOf(c.piles[p]);
+        t.foundation = c.foundation;
+        t.stock = CardsOf(c.stock);
+        t.waste = CardsOf(c.waste);
+        ASSERT_EQ(solver::CheckTable(t), "") << c.what;
+        bool exhausted = false;
+        ASSERT_EQ(reference::WinnableByExhaustiveSearch(t, c.gameEndsWhenNoMoveSeen, 2000000, exhausted), c.winnable) << c.what;
+        ASSERT_FALSE(exhausted) << c.what;
+        solver::Limits limits;
+        limits.gameEndsWhenNoMoveSeen = c.gameEndsWhenNoMoveSeen;
+        const solver::Result r = solver::Solve(t, limits);
+        EXPECT_EQ(r.verdict, c.winnable ? Verdict::Winnable : Verdict::NotWinnable) << c.what;
+        if (r.verdict == Verdict::Winnable)
+            EXPECT_EQ(reference::CheckSolution(t, r.moves, c.gameEndsWhenNoMoveSeen), "") << c.what;
     }
 }
 
