@@ -164,24 +164,31 @@ std::vector<std::string> CheckTableInvariants(const InvariantOptions& options) {
         for (const CardBehaviour* c : stock->cardUsingUnlock) anchorOk(c, stock->TransformCardsShower.Get(), "the waste");
 
         // A pile draws, and so takes the pointer, in its own order: of two resting cards
-        // under the same anchor the later one lies above.
-        auto drawOrderOk = [&](const std::vector<CardBehaviour*>& pile, const std::string& where) {
-            for (size_t i = 0; i + 1 < pile.size(); ++i)
-                for (size_t j = i + 1; j < pile.size(); ++j) {
-                    const CardBehaviour* lower = pile[i];
-                    const CardBehaviour* upper = pile[j];
-                    if (!lower || !upper || !Resting(lower) || !Resting(upper)) continue;
-                    if (lower->Node()->Parent() != upper->Node()->Parent()) continue;
-                    if (lower->Node()->SiblingIndex() > upper->Node()->SiblingIndex())
-                        problems.push_back(Name(lower) + " draws above " + Name(upper) + " in " + where);
+        // under the same anchor the later one lies above. One pass: each resting card must
+        // lie above the highest-drawn resting card before it under the same parent.
+        auto drawOrderOk = [&](const std::vector<CardBehaviour*>& pile, const char* where, int number) {
+            std::vector<std::pair<const SceneNode*, std::pair<int, const CardBehaviour*>>> highest;  // per parent
+            for (const CardBehaviour* card : pile) {
+                if (!card || !Resting(card)) continue;
+                const SceneNode* parent = card->Node()->Parent();
+                const int index = card->Node()->SiblingIndex();
+                auto seen = std::find_if(highest.begin(), highest.end(), [&](const auto& h) { return h.first == parent; });
+                if (seen == highest.end()) {
+                    highest.push_back({parent, {index, card}});
+                    continue;
                 }
+                if (seen->second.first > index)
+                    problems.push_back(Name(seen->second.second) + " draws above " + Name(card) + " in " + where +
+                                       (number > 0 ? " " + std::to_string(number) : std::string()));
+                else
+                    seen->second = {index, card};
+            }
         };
-        for (int k = 0; k < 7; ++k)
-            drawOrderOk(*tableau->Pile(static_cast<Enums::CardPlayingEnums>(k)), "tableau " + std::to_string(k + 1));
+        for (int k = 0; k < 7; ++k) drawOrderOk(*tableau->Pile(static_cast<Enums::CardPlayingEnums>(k)), "tableau", k + 1);
         for (int k = 0; k < 4; ++k)
-            drawOrderOk(*foundations->Pile(static_cast<Enums::ResultManager>(k)), "foundation " + std::to_string(k + 1));
-        drawOrderOk(stock->cardsUsingLock, "the stock");
-        drawOrderOk(stock->cardUsingUnlock, "the waste");
+            drawOrderOk(*foundations->Pile(static_cast<Enums::ResultManager>(k)), "foundation", k + 1);
+        drawOrderOk(stock->cardsUsingLock, "the stock", 0);
+        drawOrderOk(stock->cardUsingUnlock, "the waste", 0);
     }
     return problems;
 }
