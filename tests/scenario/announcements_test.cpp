@@ -101,7 +101,9 @@ TEST_F(AnnouncedGame, AScriptedGameIsToldMoveByMove) {
     EXPECT_TRUE(Contains(heard, Capital(move.card) + (move.depth ? " and" : " onto")) && Contains(heard, "onto " + Name(under)))
         << heard;
     if (uncovered && !uncovered->IsUnlocked()) ADD_FAILURE() << "the uncovered card stayed face down";
-    if (uncovered) EXPECT_TRUE(Contains(heard, Capital(uncovered) + " turned up")) << heard;
+    if (uncovered) {
+        EXPECT_TRUE(Contains(heard, Capital(uncovered) + " turned up")) << heard;
+    }
 
     // The stock turns.
     l.Press(Key::D);
