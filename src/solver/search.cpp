@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "solver/hidden_cards.h"
 #include "solver/moves.h"
 #include "solver/state.h"
 #include "solver/transposition_table.h"
@@ -86,6 +87,13 @@ struct Search::Impl {
         const bool positionCounts = !onGrid || (rules.gameEndsWhenNoMoveSeen && GameSeesNoMove(s, rules.drawCount));
         const uint64_t pos = positionCounts ? s.pos : 31;
         return h ^ Mix(found | talon << 16 | pos << 42 | uint64_t{1} << 63);
+    }
+
+    // The quick proof of a loss looks only at the face-down cards and the cards on them.
+    static bool TurnedACard(const State& before, const State& after) {
+        for (int p = 0; p < kPiles; ++p)
+            if (before.down[p] != after.down[p]) return true;
+        return false;
     }
 
     // Some moves only pay when a later move builds on them, and they can wait until just
@@ -199,6 +207,10 @@ struct Search::Impl {
             return;
         }
         result.states = 1;
+        if (SomeFaceDownCardStaysDown(s)) {
+            Finish(Verdict::NotWinnable);
+            return;
+        }
         Begin();
     }
 
@@ -222,6 +234,7 @@ struct Search::Impl {
                 Finish(Verdict::Winnable);
                 break;
             }
+            if (TurnedACard(f.state, child) && SomeFaceDownCardStaysDown(child)) continue;
             const int focus = FocusOf(f.state, child, move);
             const uint64_t key = Key(child);
             // Followed by every move, the same table was searched already.

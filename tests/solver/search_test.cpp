@@ -233,6 +233,10 @@ TEST(Search, PositionsWhereAPruningWouldBeWrongIfTooEager) {
          {"#TS QH JS", "#KC #KS QD", "", "", "", "", ""}, {12, 11, 11, 9}, "QS KD KH", "", 3, false, true},
         {"the same in one-card turns, with the lose check", {"#TS QH JS", "#KC #KS QD", "", "", "", "", ""},
          {12, 11, 11, 9}, "QS KD KH", "", 1, true, true},
+        {"two jacks, each lying on the queen the other needs, their tens face down", {"#TS #QD JS", "#TC #QH JC", "", "", "", "", ""},
+         {9, 11, 11, 9}, "QC KC KD KH QS KS", "", 3, false, false},
+        {"a jack's queen lies under a king that an empty pile frees", {"#QD JS", "#QH KC", "", "", "", "", ""},
+         {11, 11, 11, 9}, "QC KD KH TS QS KS", "", 3, false, true},
     };
     for (const Position& c : cases) {
         solver::Table t;
@@ -250,8 +254,9 @@ TEST(Search, PositionsWhereAPruningWouldBeWrongIfTooEager) {
         limits.gameEndsWhenNoMoveSeen = c.gameEndsWhenNoMoveSeen;
         const solver::Result r = solver::Solve(t, limits);
         EXPECT_EQ(r.verdict, c.winnable ? Verdict::Winnable : Verdict::NotWinnable) << c.what;
-        if (r.verdict == Verdict::Winnable)
+        if (r.verdict == Verdict::Winnable) {
             EXPECT_EQ(reference::CheckSolution(t, r.moves, c.gameEndsWhenNoMoveSeen), "") << c.what;
+        }
     }
 }
 
