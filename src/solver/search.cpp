@@ -13,6 +13,11 @@ using namespace detail;
 
 namespace {
 
+// How far the order of moves is shaken after the first round: past the first few thousand
+// tables a deal that is won at all is found sooner by many short rounds, each in another
+// order, than by one long one (what a round proves lost stays lost).
+constexpr uint64_t kShake = 100;
+
 uint64_t Mix(uint64_t x) {
     x ^= x >> 30;
     x *= 0xbf58476d1ce4e5b9ULL;
@@ -50,6 +55,7 @@ struct Search::Impl {
         uint32_t begin = 0;  // this frame's moves are moves[begin, end)
         uint32_t next = 0;   // the next one to try
         uint32_t end = 0;
+        uint64_t kept = 0;   // the key the table is kept under while it is searched
     };
 
     Limits limits;
@@ -59,6 +65,15 @@ struct Search::Impl {
     std::vector<Frame> stack;
     std::vector<SearchMove> moves;  // the moves of every frame on the stack, in order
     SearchMove scratch[kMaxMovesPerTable];
+    int scratchOrder[kMaxMovesPerTable];
+
+    // The search goes round again from the start, with its moves in another order, after
+    // each round's tables; the tables the earlier rounds searched to the end stay known
+    // as lost (every line out of them was followed, or leads back to a table on the line
+    // searched then, which the next round searches again).
+    State start{};  // the root after its safe cards
+    uint32_t round = 0;
+    uint64_t roundStates = 0;
 
     TranspositionTable seen;
     Result result;
@@ -145,12 +160,32 @@ struct Search::Impl {
     // A table followed only by some moves is not the same search as the table itself.
     static uint64_t FocusKey(int focus) { return focus < 0 ? 0 : Mix(0xf0c05ULL + static_cast<uint64_t>(focus)); }
 
-    void Push(const State& s, const SearchMove& via, int focus) {
+    // After the first round, the moves of a table in an order shaken by a number drawn
+    // from the table and the round: near moves swap, the best ones still come early.
+    void Reorder(int n, uint64_t kept) {
+        const uint64_t seed = Mix(kept ^ (uint64_t{round} * 0x9e3779b97f4a7c15ULL));
+        for (int i = 0; i < n; ++i) scratchOrder[i] = scratch[i].order + static_cast<int>(Mix(seed + static_cast<uint64_t>(i)) % kShake);
+        for (int i = 1; i < n; ++i) {
+            const SearchMove m = scratch[i];
+            const int order = scratchOrder[i];
+            int j = i;
+            for (; j > 0 && scratchOrder[j - 1] < order; --j) {
+                scratch[j] = scratch[j - 1];
+                scratchOrder[j] = scratchOrder[j - 1];
+            }
+            scratch[j] = m;
+            scratchOrder[j] = order;
+        }
+    }
+
+    void Push(const State& s, const SearchMove& via, int focus, uint64_t kept) {
         Frame f;
         f.state = s;
         f.via = via;
+        f.kept = kept;
         f.begin = f.next = static_cast<uint32_t>(moves.size());
         const int n = GenerateMoves(s, rules, scratch);
+        if (round > 0) Reorder(n, kept);
         for (int i = 0; i < n; ++i)
             if (focus < 0 || Follows(s, scratch[i], focus)) moves.push_back(scratch[i]);
         f.end = static_cast<uint32_t>(moves.size());
@@ -174,13 +209,39 @@ struct Search::Impl {
     }
 
     void Begin() {
+        seen.Reset(limits.maxStates + 1);
+        start = root;
+        PlaySafeCards(start, rules, nullptr);
+        round = 0;
+        BeginRound();
+    }
+
+    void BeginRound() {
         stack.clear();
         moves.clear();
-        seen.Reset(limits.maxStates + 1);
-        State s = root;
-        PlaySafeCards(s, rules, nullptr);
-        seen.Insert(Key(s));
-        Push(s, SearchMove{}, -1);
+        roundStates = 0;
+        const uint64_t key = Key(start);
+        seen.Insert(key);
+        Push(start, SearchMove{}, -1, key);
+    }
+
+    // Rounds of 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, ... units: mostly short ones, and longer
+    // and longer ones now and then, so that a search whose lines run deeper than a short
+    // round still ends.
+    static uint64_t RoundLength(uint32_t r) {
+        uint64_t i = uint64_t{r} + 1;
+        for (;;) {
+            uint64_t size = 1;
+            while (size * 2 - 1 < i) size *= 2;
+            if (size * 2 - 1 == i) return size;
+            i -= size - 1;
+        }
+    }
+
+    void NextRound() {
+        for (const Frame& f : stack) seen.Erase(f.kept);
+        ++round;
+        BeginRound();
     }
 
     void Start(const Table& table) {
@@ -220,6 +281,7 @@ struct Search::Impl {
                 Finish(Verdict::NotWinnable);
                 break;
             }
+            if (limits.roundStates > 0 && roundStates >= RoundLength(round) * limits.roundStates) NextRound();
             Frame& f = stack.back();
             if (f.next == f.end) {
                 moves.resize(f.begin);
@@ -239,13 +301,15 @@ struct Search::Impl {
             const uint64_t key = Key(child);
             // Followed by every move, the same table was searched already.
             if (focus >= 0 && seen.Contains(key)) continue;
-            if (!seen.Insert(key ^ FocusKey(focus))) continue;
+            const uint64_t kept = key ^ FocusKey(focus);
+            if (!seen.Insert(kept)) continue;
             ++visited;
+            ++roundStates;
             if (++result.states > limits.maxStates) {
                 Finish(Verdict::TooCloseToCall);
                 break;
             }
-            Push(child, move, focus);
+            Push(child, move, focus, kept);
 
         }
         return done;

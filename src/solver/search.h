@@ -32,6 +32,10 @@ struct Limits {
     // (it looks for fewer moves than the rules allow). On: lines of play through such a
     // table count as lost, as they would in the game. Off: the plain rules of patience.
     bool gameEndsWhenNoMoveSeen = true;
+    // Tables in the shortest round: after each round the search starts again from the
+    // table it was given, its moves in another order, keeping what it has proved lost.
+    // Rounds are mostly this short, some longer (0: one round only).
+    uint32_t roundStates = 1000;
 };
 
 struct Result {

@@ -40,6 +40,25 @@ bool TranspositionTable::Contains(uint64_t key) const {
     return false;
 }
 
+void TranspositionTable::Erase(uint64_t key) {
+    if (key == 0) key = 1;
+    size_t i = static_cast<size_t>(key) & mask_;
+    for (; slots_[i] != key; i = (i + 1) & mask_)
+        if (slots_[i] == 0) return;
+    // Close the gap: a later key of the same run moves back into it unless its own home
+    // slot lies after the gap.
+    slots_[i] = 0;
+    --count_;
+    for (size_t j = (i + 1) & mask_; slots_[j] != 0; j = (j + 1) & mask_) {
+        const size_t home = static_cast<size_t>(slots_[j]) & mask_;
+        const bool homeAfterGap = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+        if (homeAfterGap) continue;
+        slots_[i] = slots_[j];
+        slots_[j] = 0;
+        i = j;
+    }
+}
+
 void TranspositionTable::Grow() {
     std::vector<uint64_t> old(slots_.size() * 2, 0);
     old.swap(slots_);

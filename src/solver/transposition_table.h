@@ -15,6 +15,8 @@ public:
     // True when the key was new (and is now kept).
     bool Insert(uint64_t key);
     bool Contains(uint64_t key) const;
+    // Takes a kept key out again.
+    void Erase(uint64_t key);
     size_t Bytes() const { return slots_.size() * sizeof(uint64_t); }
     size_t PeakBytes() const { return peakBytes_; }
 

@@ -49,9 +49,12 @@ TEST_P(SmallTables, AgreeWithASearchOfEveryLineOfPlay) {
     solver::Limits limits;
     limits.gameEndsWhenNoMoveSeen = mode.gameEndsWhenNoMoveSeen;
     solver::Search search(limits);
+    solver::Limits shortRounds = limits;
+    shortRounds.roundStates = 3;
+    solver::Search inShortRounds(shortRounds);
     std::mt19937 random(1234u + static_cast<uint32_t>(mode.draw) * 7u + (mode.gameEndsWhenNoMoveSeen ? 1u : 0u));
     const int tables = EnvCount("QUORVANE_SOLVER_SMALL_TABLES", 80);
-    int winnable = 0, compared = 0;
+    int winnable = 0, compared = 0, restarted = 0;
     for (int i = 0; i < tables; ++i) {
         const int left = 4 + static_cast<int>(random() % 7);
         const solver::Table table = testing_tables::SmallTable(random, left, mode.draw);
@@ -60,14 +63,23 @@ TEST_P(SmallTables, AgreeWithASearchOfEveryLineOfPlay) {
         const bool expected = reference::WinnableByExhaustiveSearch(table, mode.gameEndsWhenNoMoveSeen, 200000, exhausted);
         if (exhausted) continue;
         ++compared;
-        const solver::Result& r = search.Run(table);
-        ASSERT_NE(r.verdict, Verdict::TooCloseToCall) << "table " << i;
-        ASSERT_EQ(r.verdict == Verdict::Winnable, expected) << "table " << i << " with " << left << " cards left: " << Describe(table);
-        if (expected) {
-            ++winnable;
-            EXPECT_EQ(reference::CheckSolution(table, r.moves, mode.gameEndsWhenNoMoveSeen), "") << "table " << i << ": " << Describe(table);
+        if (expected) ++winnable;
+        // Once in one long round, and once in rounds so short that the search starts
+        // again many times on the way.
+        for (solver::Search* s : {&search, &inShortRounds}) {
+            const solver::Result& r = s->Run(table);
+            const char* how = s == &search ? "one round" : "short rounds";
+            ASSERT_NE(r.verdict, Verdict::TooCloseToCall) << "table " << i << ", " << how;
+            ASSERT_EQ(r.verdict == Verdict::Winnable, expected)
+                << "table " << i << " with " << left << " cards left, " << how << ": " << Describe(table);
+            if (expected) {
+                EXPECT_EQ(reference::CheckSolution(table, r.moves, mode.gameEndsWhenNoMoveSeen), "")
+                    << "table " << i << ", " << how << ": " << Describe(table);
+            }
+            if (s == &inShortRounds && r.states > shortRounds.roundStates) ++restarted;
         }
     }
+    EXPECT_GE(restarted, compared / 10) << "too few tables searched in more than one round";
     // Both answers must have come up often enough for the comparison to mean something.
     EXPECT_GE(compared, tables / 2);
     EXPECT_GT(winnable, compared / 2);
@@ -102,15 +114,24 @@ TEST(Deals, EveryWinPlaysOutInTheModelOfTheRules) {
 
 TEST(Search, InSlicesGivesTheSameAnswerAndMoves) {
     const solver::Table deal = testing_tables::ShuffledDeal(77, 3);
-    const solver::Result whole = solver::Solve(deal);
-    solver::Search search;
-    search.Start(deal);
-    int slices = 0;
-    while (!search.Continue(50)) ++slices;
-    EXPECT_GT(slices, 0);
-    EXPECT_EQ(search.Outcome().verdict, whole.verdict);
-    ASSERT_EQ(search.Outcome().moves.size(), whole.moves.size());
-    for (size_t i = 0; i < whole.moves.size(); ++i) EXPECT_EQ(solver::MoveText(search.Outcome().moves[i]), solver::MoveText(whole.moves[i]));
+    // Also in rounds short enough that the slices end inside many of them.
+    for (uint32_t round : {1000u, 7u}) {
+        solver::Limits limits;
+        limits.roundStates = round;
+        const solver::Result whole = solver::Solve(deal, limits);
+        solver::Search search(limits);
+        search.Start(deal);
+        int slices = 0;
+        while (!search.Continue(50)) ++slices;
+        EXPECT_GT(slices, 0);
+        if (round < 1000) {
+            EXPECT_GT(whole.states, 10u * round) << "the search should have gone round many times";
+        }
+        EXPECT_EQ(search.Outcome().verdict, whole.verdict);
+        ASSERT_EQ(search.Outcome().moves.size(), whole.moves.size());
+        for (size_t i = 0; i < whole.moves.size(); ++i)
+            EXPECT_EQ(solver::MoveText(search.Outcome().moves[i]), solver::MoveText(whole.moves[i]));
+    }
 }
 
 TEST(Search, ATinyBudgetIsTooCloseToCall) {
