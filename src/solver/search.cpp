@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "solver/hidden_cards.h"
 #include "solver/moves.h"
 #include "solver/state.h"
+#include "solver/stuck_cards.h"
 #include "solver/transposition_table.h"
 
 namespace solver {
@@ -27,24 +27,6 @@ uint64_t Mix(uint64_t x) {
     return x;
 }
 
-State FromTable(const Table& t) {
-    State s{};
-    for (int p = 0; p < kPiles; ++p) {
-        const Pile& pile = t.tableau[p];
-        s.len[p] = static_cast<uint8_t>(pile.cards.size());
-        s.down[p] = static_cast<uint8_t>(pile.faceDown);
-        std::copy(pile.cards.begin(), pile.cards.end(), s.pile[p]);
-    }
-    for (int f = 0; f < kSuits; ++f) s.found[f] = static_cast<uint8_t>(t.foundation[f]);
-    // The talon in the order of a pass: the waste from the bottom, then the stock from the
-    // top down.
-    int n = 0;
-    for (Card c : t.waste) s.talon[n++] = c;
-    s.pos = static_cast<uint8_t>(n);
-    for (auto it = t.stock.rbegin(); it != t.stock.rend(); ++it) s.talon[n++] = *it;
-    s.talonLen = static_cast<uint8_t>(n);
-    return s;
-}
 
 }  // namespace
 
@@ -104,8 +86,32 @@ struct Search::Impl {
         return h ^ Mix(found | talon << 16 | pos << 42 | uint64_t{1} << 63);
     }
 
-    // The quick proof of a loss looks only at the face-down cards and the cards on them.
-    static bool TurnedACard(const State& before, const State& after) {
+    // The quick proof of a loss looks at the face-down cards, the cards on them and the
+    // talon: worth doing again only when a card was turned or left the talon.
+    // Many tables share their face-down cards and talon: the answer for each is kept in a
+    // small cache, under the exact things it depends on (the cards on the face-down ones
+    // are the same for the same counts).
+    struct StuckAnswer {
+        uint64_t tag = 0;
+        uint32_t search = 0;  // the search it was found in
+        bool stuck = false;
+    };
+    static constexpr size_t kStuckAnswers = 4096;
+    std::vector<StuckAnswer> stuckAnswers = std::vector<StuckAnswer>(kStuckAnswers);
+    uint32_t searches = 0;
+
+    bool Stuck(const State& s) {
+        uint64_t tag = 0;
+        for (int p = 0; p < kPiles; ++p) tag = tag << 5 | s.down[p];
+        for (int i = 0; i < s.talonLen; ++i) tag |= uint64_t{1} << (35 + talonIndex[s.talon[i]]);
+        tag |= uint64_t{s.pos % static_cast<unsigned>(rules.drawCount)} << 59 | uint64_t{1} << 63;
+        StuckAnswer& a = stuckAnswers[Mix(tag) & (kStuckAnswers - 1)];
+        if (a.tag != tag || a.search != searches) a = {tag, searches, SomeCardIsStuck(s, rules.drawCount)};
+        return a.stuck;
+    }
+
+    static bool StuckCardsChanged(const State& before, const State& after) {
+        if (before.talonLen != after.talonLen) return true;
         for (int p = 0; p < kPiles; ++p)
             if (before.down[p] != after.down[p]) return true;
         return false;
@@ -195,7 +201,7 @@ struct Search::Impl {
 
     void Finish(Verdict verdict) {
         result.verdict = verdict;
-        result.memoryBytes = seen.PeakBytes() + peakStackBytes;
+        result.memoryBytes = seen.PeakBytes() + peakStackBytes + stuckAnswers.size() * sizeof(StuckAnswer);
         done = true;
     }
 
@@ -257,7 +263,11 @@ struct Search::Impl {
             Finish(Verdict::InvalidTable);
             return;
         }
-        root = FromTable(table);
+        root = StateOfTable(table);
+        if (++searches == 0) {  // after four billion searches, clear the old answers once
+            std::fill(stuckAnswers.begin(), stuckAnswers.end(), StuckAnswer{});
+            searches = 1;
+        }
         std::fill(std::begin(talonIndex), std::end(talonIndex), 0);
         for (int i = 0; i < root.talonLen; ++i) talonIndex[root.talon[i]] = static_cast<uint8_t>(i);
         State s = root;
@@ -268,7 +278,7 @@ struct Search::Impl {
             return;
         }
         result.states = 1;
-        if (SomeFaceDownCardStaysDown(s)) {
+        if (limits.quickLossProofs && SomeCardIsStuck(s, rules.drawCount)) {
             Finish(Verdict::NotWinnable);
             return;
         }
@@ -296,7 +306,7 @@ struct Search::Impl {
                 Finish(Verdict::Winnable);
                 break;
             }
-            if (TurnedACard(f.state, child) && SomeFaceDownCardStaysDown(child)) continue;
+            if (limits.quickLossProofs && StuckCardsChanged(f.state, child) && Stuck(child)) continue;
             const int focus = FocusOf(f.state, child, move);
             const uint64_t key = Key(child);
             // Followed by every move, the same table was searched already.

@@ -7,6 +7,7 @@
 // pos to 0 (the next pass turns the cards in the same order); playing the waste's top
 // card takes talon[pos - 1] out.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "solver/table.h"
@@ -28,6 +29,26 @@ struct State {
     Card Top(int p) const { return pile[p][len[p] - 1]; }
     bool StockEmpty() const { return pos == talonLen; }
 };
+
+// The search's form of a table CheckTable accepted.
+inline State StateOfTable(const Table& t) {
+    State s{};
+    for (int p = 0; p < kPiles; ++p) {
+        const Pile& pile = t.tableau[p];
+        s.len[p] = static_cast<uint8_t>(pile.cards.size());
+        s.down[p] = static_cast<uint8_t>(pile.faceDown);
+        std::copy(pile.cards.begin(), pile.cards.end(), s.pile[p]);
+    }
+    for (int f = 0; f < kSuits; ++f) s.found[f] = static_cast<uint8_t>(t.foundation[f]);
+    // The talon in the order of a pass: the waste from the bottom, then the stock from the
+    // top down.
+    int n = 0;
+    for (Card c : t.waste) s.talon[n++] = c;
+    s.pos = static_cast<uint8_t>(n);
+    for (auto it = t.stock.rbegin(); it != t.stock.rend(); ++it) s.talon[n++] = *it;
+    s.talonLen = static_cast<uint8_t>(n);
+    return s;
+}
 
 inline bool OppositeColours(Card a, Card b) { return IsRed(a) != IsRed(b); }
 // Card c may be laid on pile p: on a face-up card one higher of the other colour, or a king

@@ -112,6 +112,27 @@ TEST(Deals, EveryWinPlaysOutInTheModelOfTheRules) {
     }
 }
 
+TEST(Deals, TheQuickProofOfALossNeverContradictsTheFullSearch) {
+    // Without the quick proof, a win the search finds passes through tables it would have
+    // called lost, if it were wrong.
+    int bothDecided = 0;
+    for (int draw : {1, 3}) {
+        solver::Limits quick, full;
+        quick.maxStates = full.maxStates = 20000;
+        full.quickLossProofs = false;
+        solver::Search withProof(quick), without(full);
+        const int deals = EnvCount("QUORVANE_SOLVER_DEALS", 60) * 3;
+        for (int seed = 1; seed <= deals; ++seed) {
+            const solver::Table deal = testing_tables::ShuffledDeal(static_cast<uint32_t>(1000 + seed), draw);
+            const Verdict a = withProof.Run(deal).verdict, b = without.Run(deal).verdict;
+            if (a == Verdict::TooCloseToCall || b == Verdict::TooCloseToCall) continue;
+            ++bothDecided;
+            EXPECT_EQ(a, b) << "deal " << 1000 + seed << ", draw " << draw;
+        }
+    }
+    EXPECT_GT(bothDecided, 100);
+}
+
 TEST(Search, InSlicesGivesTheSameAnswerAndMoves) {
     const solver::Table deal = testing_tables::ShuffledDeal(77, 3);
     // Also in rounds short enough that the slices end inside many of them.

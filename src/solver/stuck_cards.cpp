@@ -1,0 +1,90 @@
+#include "solver/stuck_cards.h"
+
+namespace solver::detail {
+
+namespace {
+
+// The cards not yet shown to be ever free to move; the sets only shrink.
+struct Stuck {
+    bool card[kCards] = {};  // face down and not yet turned, or in the talon and not yet out
+    int top[kPiles] = {};    // each pile's top face-down card still stuck, or -1
+    bool talonOut[kMaxTalon] = {};
+
+    bool SomePileClears(int except) const {
+        for (int q = 0; q < kPiles; ++q)
+            if (q != except && top[q] < 0) return true;
+        return false;
+    }
+};
+
+// Card c, lying on a face-down card of pile p (or in the talon, p = -1), may ever go
+// somewhere: onto a card, into an empty pile, or up.
+bool CanGo(const Stuck& k, int p, Card c) {
+    const int rank = RankOf(c), suit = SuitOf(c);
+    if (rank == kKing) {
+        if (k.SomePileClears(p)) return true;
+    } else {
+        for (int t = 0; t < kSuits; ++t)
+            if (IsRed(MakeCard(t, 1)) != IsRed(c) && !k.card[MakeCard(t, rank + 1)]) return true;
+    }
+    // Neither face-down nor talon cards are on a foundation, so the cards up need no look.
+    for (int r = 1; r < rank; ++r)
+        if (k.card[MakeCard(suit, r)]) return false;
+    return true;
+}
+
+// Talon card i may ever reach the top of the waste, given how many cards before it and
+// after it may leave the talon first.
+bool CanShow(const State& s, int drawCount, int i, int outBefore, int outAfter) {
+    if (drawCount == 1 || outAfter == s.talonLen - 1 - i) return true;  // every card, or the last one
+    // A pass from position q shows it, once k cards before it and j after it have left,
+    // when i - k + j + 1 - q is a multiple of the draw (a card taken off the waste shows
+    // the one under it); a fresh pass starts at 0, this one at pos.
+    for (int k = 0; k <= outBefore && k < drawCount; ++k)
+        for (int j = 0; j <= outAfter && j < drawCount; ++j)
+            if ((i - k + j + 1) % drawCount == 0 || (i - k + j + 1 - s.pos + drawCount * kMaxTalon) % drawCount == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+bool SomeCardIsStuck(const State& s, int drawCount) {
+    Stuck k;
+    int left = 0;
+    for (int p = 0; p < kPiles; ++p) {
+        k.top[p] = s.down[p] - 1;
+        for (int i = 0; i < s.down[p]; ++i) k.card[s.pile[p][i]] = true;
+        left += s.down[p];
+    }
+    for (int i = 0; i < s.talonLen; ++i) k.card[s.talon[i]] = true;
+    left += s.talonLen;
+    int talonOut = 0;
+    for (bool moved = true; moved && left > 0;) {
+        moved = false;
+        for (int p = 0; p < kPiles; ++p) {
+            while (k.top[p] >= 0 && CanGo(k, p, s.pile[p][k.top[p] + 1])) {
+                k.card[s.pile[p][k.top[p]]] = false;
+                --k.top[p];
+                --left;
+                moved = true;
+            }
+        }
+        for (int i = 0, outBefore = 0; i < s.talonLen; ++i) {
+            if (k.talonOut[i]) {
+                ++outBefore;
+                continue;
+            }
+            const Card c = s.talon[i];
+            if (!CanShow(s, drawCount, i, outBefore, talonOut - outBefore) || !CanGo(k, -1, c)) continue;
+            k.talonOut[i] = true;
+            k.card[c] = false;
+            ++outBefore;
+            ++talonOut;
+            --left;
+            moved = true;
+        }
+    }
+    return left > 0;
+}
+
+}  // namespace solver::detail
