@@ -168,8 +168,9 @@ size_t Count(const std::string& text, const std::string& part) {
 }
 
 TEST_F(CanWinQuestionTest, TheWholeBudgetIsSpentWithinASecondOfFrames) {
-    // Deal 3 in Hard cannot be won, and showing it takes far more than the budget.
-    GameSession s({.seed = 3});
+    // Deal 1 in Hard cannot be won, and showing it takes far more than the budget (some
+    // eight million tables).
+    GameSession s({.seed = 1});
     ASSERT_TRUE(s.StartDealtGame(Enums::ModeGame::Hard));
     const size_t said = s.backend.Announced().size();
     const int frames = AskByTap(s);
@@ -195,7 +196,7 @@ TEST_F(CanWinQuestionTest, AnAnswerReadyAtOnceIsSaidOnceWithTheDialog) {
 }
 
 TEST_F(CanWinQuestionTest, ClosingTheDialogWhileItThinksDropsTheSearch) {
-    GameSession s({.seed = 3});
+    GameSession s({.seed = 1});
     ASSERT_TRUE(s.StartDealtGame(Enums::ModeGame::Hard));
     s.TapNamed("MenuButton");
     s.Settle();

@@ -205,10 +205,13 @@ TEST_F(WinnableDealsTest, WhenNoWinnableDealIsFoundInTimeTheShuffledDealIsDealtA
         without = FramesToFirstDealtCard(s, Enums::ModeGame::Easy);
     }
     GameSession s({.prepare = SwitchOn});
-    ASSERT_TRUE(s.ReachWaiting());
-    // A search that gets nowhere.
+    // A search that gets nowhere, from its first frame (the solver can find a deal of Easy
+    // within the frames of the game's opening).
+    ASSERT_TRUE(s.RunUntil([] { return WinnableDeals::Instance() != nullptr; }, 10));
     WinnableDeals::Instance()->slice = {0, 0};
     WinnableDeals::Instance()->awaitedSlice = {0, 0};
+    ASSERT_TRUE(s.ReachWaiting());
+    ASSERT_TRUE(Contains::WinnableDeals(Enums::ModeGame::Easy).empty());
     const int with = FramesToFirstDealtCard(s, Enums::ModeGame::Easy);
     EXPECT_GT(with, without + 2);
     EXPECT_LE(with, without + solving::kLongestDealWaitFrames + 2);
