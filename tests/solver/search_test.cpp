@@ -116,12 +116,12 @@ TEST(Deals, TheQuickProofOfALossNeverContradictsTheFullSearch) {
     // Without the quick proof, a win the search finds passes through tables it would have
     // called lost, if it were wrong.
     int bothDecided = 0;
+    const int deals = EnvCount("QUORVANE_SOLVER_DEALS", 60) * 3;
     for (int draw : {1, 3}) {
         solver::Limits quick, full;
         quick.maxStates = full.maxStates = 20000;
         full.quickLossProofs = false;
         solver::Search withProof(quick), without(full);
-        const int deals = EnvCount("QUORVANE_SOLVER_DEALS", 60) * 3;
         for (int seed = 1; seed <= deals; ++seed) {
             const solver::Table deal = testing_tables::ShuffledDeal(static_cast<uint32_t>(1000 + seed), draw);
             const Verdict a = withProof.Run(deal).verdict, b = without.Run(deal).verdict;
@@ -130,7 +130,7 @@ TEST(Deals, TheQuickProofOfALossNeverContradictsTheFullSearch) {
             EXPECT_EQ(a, b) << "deal " << 1000 + seed << ", draw " << draw;
         }
     }
-    EXPECT_GT(bothDecided, 100);
+    EXPECT_GE(bothDecided, deals) << "of " << 2 * deals;
 }
 
 TEST(Search, InSlicesGivesTheSameAnswerAndMoves) {
