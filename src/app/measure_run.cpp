@@ -26,6 +26,7 @@
 #include "platform/scene_component.h"
 #include "platform/scene_node.h"
 #include "platform/tween.h"
+#include "play/hint_cards_manager.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -56,6 +57,7 @@ public:
             }
             if (SecondsSince(settleStart_) < 1.0) return true;  // the last sounds and fades
             measuring_ = true;
+            if (hint_) ReportGhost();
             start_ = Clock::now();
             cpuStart_ = ProcessCpuSeconds();
             before_ = loop.Stats();
@@ -81,6 +83,14 @@ public:
     }
 
 private:
+    // A deal whose hint is to turn the stock shows no ghost card: say so, or the figure
+    // would pass for the ghost's.
+    void ReportGhost() const {
+        const HintCardsManager* hint = HintCardsManager::Instance();
+        if (hint && engine_.Routines().IsRunning(hint->handle)) return;
+        std::printf("hint: this deal's hint shows no ghost card (the stock's pulse); measure another --seed\n");
+    }
+
     Engine& engine_;
     std::string label_;
     double seconds_;

@@ -173,12 +173,15 @@ void Engine::DispatchFrameCalls(int kind) {
 }
 
 double Engine::NextWorkIn() const {
-    if (input_->HasPendingEvents() || keys_.HasPendingEvents() || !startQueue_.empty() || tweens_.ActiveCount() > 0 || !destroyQueue_.empty())
+    if (input_->HasPendingEvents() || keys_.HasPendingEvents() || !startQueue_.empty() || !destroyQueue_.empty())
         return 0;
     double next = -1;
     auto consider = [&next](double due) {
         if (due >= 0 && (next < 0 || due < next)) next = due;
     };
+    const double tween = tweens_.NextDueIn();
+    if (tween == 0) return 0;
+    consider(tween);
     consider(routines_.NextDueIn());
     consider(calls_.NextDueIn());
     return next;

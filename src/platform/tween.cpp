@@ -8,6 +8,10 @@
 #include "platform/ui/fade_group.h"
 #include "platform/ui/image_view.h"
 
+namespace {
+constexpr float kEarlyWakeSeconds = 0.002f;
+}  // namespace
+
 float EaseOutQuad(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return 1.0f - (1.0f - t) * (1.0f - t);
@@ -16,6 +20,12 @@ float EaseOutQuad(float t) {
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
     if (system_)
         if (auto* t = system_->Find(id_)) t->onComplete = std::move(callback);
+    return *this;
+}
+
+TweenHandle& TweenHandle::Every(float seconds) {
+    if (system_)
+        if (auto* t = system_->Find(id_)) t->interval = std::max(0.0f, seconds);
     return *this;
 }
 
@@ -163,6 +173,9 @@ void TweenSystem::Advance(float deltaTime) {
             (void)id;
             continue;
         }
+        // A wake a hair early (timers round) still counts as due.
+        if (t.interval > 0 && t.elapsed - t.shownAt < t.interval - kEarlyWakeSeconds) continue;
+        t.shownAt = t.elapsed;
         const float p = t.duration > 0 ? t.elapsed / t.duration : 1.0f;
         const float v = t.eased ? EaseOutQuad(p) : p;
         Engine::Guard("tween", [&] { t.apply(v); });
@@ -179,6 +192,17 @@ size_t TweenSystem::ActiveCount() const {
     size_t n = 0;
     for (auto& t : tweens_) n += !t.done;
     return n;
+}
+
+double TweenSystem::NextDueIn() const {
+    double next = -1;
+    for (const Tween& t : tweens_) {
+        if (t.done) continue;
+        if (t.interval <= 0) return 0;
+        const double due = std::max(0.0f, std::min(t.interval - (t.elapsed - t.shownAt), t.duration - t.elapsed));
+        if (next < 0 || due < next) next = due;
+    }
+    return next;
 }
 
 void TweenSystem::Clear() { tweens_.clear(); }

@@ -2,6 +2,10 @@
 // Tweens: a value that moves to a target over a duration with the default easing
 // (ease-out quadratic), then runs its completion callback once.
 //
+// A tween shown at a slower rate than the display's (Every) changes its value only that
+// often, so a slow motion that loops while the player thinks (a hint's ghost card) asks
+// for a frame only that often; it still ends on time.
+//
 // Each tween has a target object; tweens are killed or completed by target. Completing
 // sets the end value and runs the callback now; killing without completing drops the
 // tween and its callback. A tween whose target is destroyed is dropped.
@@ -28,6 +32,8 @@ public:
     TweenHandle(TweenSystem* system, uint64_t id) : system_(system), id_(id) {}
     // Sets the completion callback; returns itself for chaining.
     TweenHandle& OnComplete(std::function<void()> callback);
+    // Shows the tween's value at most every `seconds` of its course (and at its end).
+    TweenHandle& Every(float seconds);
     uint64_t Id() const { return id_; }
     bool IsActive() const;
 
@@ -55,6 +61,9 @@ public:
 
     void Advance(float deltaTime);
     size_t ActiveCount() const;
+    // When a tween next changes its value: 0 now (one runs at the display's rate), in some
+    // seconds (only slower ones run), or -1 (none runs).
+    double NextDueIn() const;
     void Clear();
 
 private:
@@ -64,6 +73,8 @@ private:
         Ref<Object> target;
         float duration;
         float elapsed = 0;
+        float interval = 0;   // Every: 0 at the display's rate
+        float shownAt = 0;    // the elapsed time its value was last applied at
         bool eased = true;
         bool done = false;
         std::function<void(float)> apply;

@@ -1,6 +1,10 @@
 // The ghost card of a hint: a 1-second glide from full to half opacity, 0.4 seconds
 // hidden, and again, until the hint is dismissed or replaced. With reduced motion the
 // ghost waits where the card would go, still and steady, on the same timing.
+//
+// The glide is shown at 30 frames a second: a hint may be left up for minutes while the
+// player thinks, and a slow, half-transparent ghost needs no more (a software-drawn
+// window then spends half as much on it).
 
 #include "play/hint_cards_manager.h"
 
@@ -14,6 +18,7 @@ namespace {
 
 constexpr float kGlideSeconds = Contains::DurationPreview;
 constexpr float kHiddenSeconds = Contains::DurationFade;
+constexpr float kGlideFrameSeconds = 1.0f / 30.0f;
 constexpr float kGlideEndAlpha = 0.5f;
 constexpr float kCalmAlpha = 0.75f;
 
@@ -51,6 +56,7 @@ TimedRoutine HintCardsManager::StartHint(Vec3 startPosition, Vec3 endPosition) {
             co_return;
         }
         if (!progress->IsCompletedMoving) {
+            // The glide's own tween ends it, a frame after this at most.
             co_await WaitFrame();
             continue;
         }
@@ -71,11 +77,13 @@ TimedRoutine HintCardsManager::StartHint(Vec3 startPosition, Vec3 endPosition) {
         if (ghostNode) {
             ghostNode->SetPosition(calm ? endPosition : startPosition);
             ghost->color = Color(1, 1, 1, calm ? kCalmAlpha : 1.0f);
-            tweens.Move(ghostNode, endPosition, kGlideSeconds).OnComplete([progress] {
+            tweens.Move(ghostNode, endPosition, kGlideSeconds).Every(kGlideFrameSeconds).OnComplete([progress] {
                 progress->IsCompletedMoving = true;
             });
-            if (!calm) tweens.FadeImage(ghost, kGlideEndAlpha, kGlideSeconds);
+            if (!calm) tweens.FadeImage(ghost, kGlideEndAlpha, kGlideSeconds).Every(kGlideFrameSeconds);
         }
         IsCompletedFirstTime = true;
+        // Asleep until the glide is over (the loop then wakes only for its frames).
+        if (ghostNode) co_await WaitSeconds(kGlideSeconds);
     }
 }

@@ -120,6 +120,35 @@ TEST_F(HintTest, GhostGlidesOneSecondThenHidesFourTenthsAndRepeats) {
     }
 }
 
+// A hint may stay up for minutes: its glide changes the picture 30 times a second, and in
+// between the loop may sleep until the next of those frames.
+TEST_F(HintTest, GhostGlideChangesThePictureThirtyTimesASecondAndLetsTheLoopSleepBetween) {
+    table->Arrange(Layout({"#5C 7H", "8S"}, {}, "#3D", ""));
+    table->gamePlay->ShowHintGame();
+    ASSERT_TRUE(Ghost()->ActiveSelf());
+    const Vec3 end = At("8S");
+    int changes = 0;
+    Vec3 shownAt = GhostImage()->Node()->Position();
+    float shownAlpha = GhostImage()->color.a;
+    while (Ghost()->ActiveSelf() && GhostImage()->Node()->Position() != end) {
+        engine.Step(1.0f / 240.0f);
+        if (GhostImage()->Node()->Position() == shownAt && GhostImage()->color.a == shownAlpha) continue;
+        ++changes;
+        shownAt = GhostImage()->Node()->Position();
+        shownAlpha = GhostImage()->color.a;
+        ASSERT_LT(changes, 100) << "the glide never reached its end";
+        // Between frames the loop may sleep: the glide's next frame is 1/30 s away (the clock's
+        // tick may come sooner).
+        if (changes > 1 && shownAt != end) {
+            EXPECT_GT(engine.NextWorkIn(), 0) << "frame " << changes;
+            EXPECT_LE(engine.NextWorkIn(), 1.0 / 30.0 + 1e-4) << "frame " << changes;
+        }
+    }
+    EXPECT_GE(changes, 28) << "a glide of a second at 30 frames a second";
+    EXPECT_LE(changes, 31);
+    EXPECT_NEAR(GhostImage()->color.a, 0.5f, 1e-4) << "the glide ends as before: at half opacity, on the pile";
+}
+
 TEST_F(HintTest, DismissalHidesTheGhostForGoodAndAllowsANewHint) {
     table->Arrange(Layout({"#5C 7H", "8S"}, {}, "#3D", ""));
     table->gamePlay->ShowHintGame();

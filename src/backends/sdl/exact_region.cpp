@@ -151,7 +151,7 @@ void SplitAxis(const AxisFit& fit, int d0, int d1, float c0, float c1, float siz
 }  // namespace
 
 PixelRect ExactRegion(const DrawList& list, const std::vector<DrawVertex>& vertices, const TextureRegistry& textures,
-                      PixelRect region, int screenWidth, int screenHeight) {
+                      PixelRect region, int screenWidth, int screenHeight, IndexPart part) {
     int x0 = std::max(0, region.x), y0 = std::max(0, region.y);
     int x1 = std::min(screenWidth, region.x + region.width), y1 = std::min(screenHeight, region.y + region.height);
     if (vertices.size() < list.vertices.size()) return region;
@@ -167,7 +167,7 @@ PixelRect ExactRegion(const DrawList& list, const std::vector<DrawVertex>& verti
             const size_t end = std::min<size_t>(list.indices.size(), size_t{cmd.firstIndex} + cmd.indexCount);
             for (size_t at = cmd.firstIndex; at + 6 <= end; at += 6) {
                 Quad q;
-                if (!ReadQuad(list, vertices, at, q)) continue;
+                if (!part.Takes(at + 6) || !ReadQuad(list, vertices, at, q)) continue;
                 if (q.x1 <= x0 || q.x0 >= x1 || q.y1 <= y0 || q.y0 >= y1) continue;  // outside the region
                 if (q.mirrored) {
                     if (q.x0 < x0 || q.x1 > x1 || q.y0 < y0 || q.y1 > y1) {

@@ -38,11 +38,6 @@ struct ExactGeometry {
     std::vector<Range> ranges;  // one per command of the list: its indices here
 };
 
-// The region widened as above for the list's vertices as the renderer hands them over
-// (after QuadClipper: cut to the screen, edges on whole pixels), within the screen.
-PixelRect ExactRegion(const DrawList& list, const std::vector<DrawVertex>& vertices, const TextureRegistry& textures,
-                      PixelRect region, int screenWidth, int screenHeight);
-
 // Which of the list's quads and triangles to take, by where their indices end: all, those
 // that end by `split` (the part of a frame that stays as it was), or the others.
 struct IndexPart {
@@ -51,6 +46,13 @@ struct IndexPart {
     uint32_t split = 0;
     bool Takes(size_t end) const { return kind == Kind::All || (kind == Kind::Before) == (end <= split); }
 };
+
+// The region widened as above for the list's vertices as the renderer hands them over
+// (after QuadClipper: cut to the screen, edges on whole pixels), within the screen. Only
+// the quads of `part` are drawn under the clip: the rest comes from a plain copy of a kept
+// picture, which any edge cuts exactly.
+PixelRect ExactRegion(const DrawList& list, const std::vector<DrawVertex>& vertices, const TextureRegistry& textures,
+                      PixelRect region, int screenWidth, int screenHeight, IndexPart part = {});
 
 // The geometry to draw: quads split into tiles where needed and, with a region (one that
 // ExactRegion gave), cut to it; quads wholly outside the region are left out. Reuses the

@@ -272,17 +272,19 @@ bool SdlFrameRenderer::DrawRegion(const DrawList& list, const TextureRegistry& t
         return Draw(list, textures);
     const std::vector<DrawVertex>& vertices =
         clipper_.Clip(list, static_cast<float>(width), static_cast<float>(height), keepFrames_);
-    const PixelRect exact = ExactRegion(list, vertices, textures, region, width, height);
-    lastRegion_ = exact;
     lastGeometryCalls_ = 0;
     lastWasRegion_ = true;
     lastUsedBase_ = false;
+    const bool layered = UseKeptStart(list, unchangedIndices, moving, width, height);
+    // Over the kept start only what lies above it is drawn under the clip: the region need
+    // not widen for the felt's stretch beneath.
+    const IndexPart drawn = layered ? IndexPart{IndexPart::Kind::From, base_.split} : IndexPart{};
+    const PixelRect exact = ExactRegion(list, vertices, textures, region, width, height, drawn);
+    lastRegion_ = exact;
     if (exact.Empty()) return true;
     bool ok = true;
-    const bool layered = UseKeptStart(list, unchangedIndices, moving, width, height);
     if (layered) ok = FillKeptStart(list, vertices, textures, exact, width, height);
-    BuildExactGeometry(list, vertices, textures, &exact, geometry_,
-                       layered ? IndexPart{IndexPart::Kind::From, base_.split} : IndexPart{});
+    BuildExactGeometry(list, vertices, textures, &exact, geometry_, drawn);
     SDL_SetRenderTarget(renderer_, frameTarget_);
     const SDL_Rect clip{exact.x, exact.y, exact.width, exact.height};
     SDL_RenderSetClipRect(renderer_, &clip);

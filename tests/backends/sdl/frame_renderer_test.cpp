@@ -311,6 +311,54 @@ TEST_F(FrameRendererTest, AGhostOverAStillTableDrawsLikeAWholeFrameFromTheKeptSt
     }
 }
 
+// The felt stretched three times over (not a power of two) may only be cut on a grid of
+// tiles; drawn from the kept start it is not cut at all, so the region stays the ghost's.
+TEST_F(FrameRendererTest, OverTheKeptStartTheRegionDoesNotWidenForTheFeltBeneath) {
+    constexpr int w = 192, h = 192;
+    Image feltImage(w / 3, h / 3);
+    for (int y = 0; y < feltImage.height; ++y)
+        for (int x = 0; x < feltImage.width; ++x) feltImage.Set(x, y, Color((x * 5 % 7) / 7.0f, 0.4f, (y * 3 % 5) / 5.0f, 1));
+    const uint32_t felt = textures.Create(std::move(feltImage), false);
+    Image ghostImage(20, 28);
+    for (int y = 0; y < ghostImage.height; ++y)
+        for (int x = 0; x < ghostImage.width; ++x) ghostImage.Set(x, y, Color(0.9f, 0.05f * y, 0.04f * x, (x + y) % 4 ? 0.9f : 0.3f));
+    const uint32_t ghost = textures.Create(std::move(ghostImage), false);
+    auto frame = [&](float ghostX, float alpha) {
+        DrawList l;
+        l.clearColor = Color(0, 0.3f, 0, 1);
+        AddRect(l, felt, 0, 0, w, h);
+        AddRect(l, ghost, ghostX, 70, ghostX + 20, 98, Color(1, 1, 1, alpha));
+        return l;
+    };
+    SoftwareTarget regionTarget{w, h}, wholeTarget{w, h};
+    SdlFrameRenderer regions{regionTarget.Renderer()}, whole{wholeTarget.Renderer()};
+    FrameChange change;
+    const float xs[] = {70, 72, 74, 76, 79, 82, 84};
+    for (size_t i = 0; i < std::size(xs); ++i) {
+        const DrawList l = frame(xs[i], 1.0f - 0.05f * static_cast<float>(i));
+        const FrameDifference diff = change.Update(l, w, h);
+        if (diff.kind == FrameDifference::Kind::Whole) {
+            ASSERT_TRUE(regions.Draw(l, textures));
+        } else {
+            ASSERT_TRUE(regions.DrawRegion(l, textures, diff.region, diff.unchangedIndices, true));
+            if (regions.LastUsedKeptStart()) {
+                const PixelRect& r = regions.LastRegion();
+                EXPECT_TRUE(r.x == diff.region.x && r.y == diff.region.y && r.width == diff.region.width &&
+                            r.height == diff.region.height)
+                    << "frame " << i << ": drawn " << r.x << "," << r.y << " " << r.width << "x" << r.height
+                    << ", changed " << diff.region.x << "," << diff.region.y << " " << diff.region.width << "x"
+                    << diff.region.height << " (the felt's tiles are " << ExactGeometry::kTile << " pixels)";
+            }
+        }
+        ASSERT_TRUE(whole.Draw(l, textures));
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) differing += Difference(regionTarget.ReadPixel(x, y), wholeTarget.ReadPixel(x, y)) > 0;
+        EXPECT_EQ(differing, 0) << "frame " << i;
+    }
+    EXPECT_TRUE(regions.LastUsedKeptStart()) << "the later frames come from the kept start";
+}
+
 TEST(FrameRendererBlur, SoftensWhatIsDrawnBeforeItAboutAsMuchAsTheRasterizer) {
     constexpr int w = 320, h = 240;  // full strength: a blur radius of 6 pixels
     SoftwareTarget target(w, h);

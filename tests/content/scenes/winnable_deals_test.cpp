@@ -176,7 +176,9 @@ TEST_P(WinnableDealTiming, TheDealStartsWithinTwoFramesOfADealWithoutTheSwitch) 
     // The tables of a slice count alone, however busy the machine running the test is.
     WinnableDeals::Instance()->slice.seconds = 3600;
     WinnableDeals::Instance()->awaitedSlice.seconds = 3600;
-    if (c.waitForDeals) ASSERT_TRUE(s.RunUntil([&] { return !Contains::WinnableDeals(c.mode).empty(); }, 60));
+    if (c.waitForDeals) {
+        ASSERT_TRUE(s.RunUntil([&] { return !Contains::WinnableDeals(c.mode).empty(); }, 60));
+    }
     // A store with nothing ready yet: the second after the tap is the search's.
     if (!c.waitForDeals) Contains::SetWinnableDeals(c.mode, {});
     const int with = FramesToFirstDealtCard(s, c.mode);

@@ -49,6 +49,8 @@ TEST(FrameOrder, NextWorkInIsZeroWhileSomethingMovesAndSleepsOtherwise) {
     EXPECT_LT(engine.NextWorkIn(), 0) << "nothing to do: sleep until input";
     c->InvokeRepeating("Tick", 1.0f, 1.0f, [] {});
     EXPECT_NEAR(engine.NextWorkIn(), 1.0, 1e-6);
+    engine.Tweens().Move(node, {1, 0, 0}, 0.5f).Every(0.25f);
+    EXPECT_NEAR(engine.NextWorkIn(), 0.25, 1e-6) << "a tween shown at a slower rate: its next frame";
     engine.Tweens().Move(node, {1, 0, 0}, 0.1f);
     EXPECT_EQ(engine.NextWorkIn(), 0);
 }

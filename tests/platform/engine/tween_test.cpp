@@ -21,6 +21,39 @@ TEST_F(TweenTest, MoveEasesOutAndLandsExactlyOnTheTarget) {
     EXPECT_FALSE(tweens.HasTweens(node));
 }
 
+// Every(s): the value changes only each s of the tween's course, and the end comes on time.
+TEST_F(TweenTest, ATweenShownEveryIntervalChangesOnlyThatOftenAndEndsOnTime) {
+    bool done = false;
+    tweens.Move(node, {10, 0, 0}, 0.5f).Every(0.1f).OnComplete([&] { done = true; });
+    EXPECT_NEAR(tweens.NextDueIn(), 0.1, 1e-6);
+    std::vector<float> shown;
+    for (int i = 0; i < 24; ++i) {  // 0.48 s in frames of 0.02 s
+        const float before = node->Position().x;
+        engine.Step(0.02f);
+        if (node->Position().x != before) shown.push_back(engine.Time().time);
+        if (i == 6) {
+            EXPECT_NEAR(tweens.NextDueIn(), 0.06, 1e-4) << "0.04 s after the frame at 0.1 s";
+        }
+    }
+    ASSERT_EQ(shown.size(), 4u) << "at 0.1, 0.2, 0.3 and 0.4 s";
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], 0.1 * (i + 1), 1e-4);
+    EXPECT_NEAR(node->Position().x, 10 * EaseOutQuad(0.4f / 0.5f), 1e-3) << "the value of its last frame";
+    EXPECT_NEAR(tweens.NextDueIn(), 0.02, 1e-4) << "its end is due before its next frame";
+    engine.Step(0.02f);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(node->Position(), Vec3(10, 0, 0));
+    EXPECT_LT(tweens.NextDueIn(), 0) << "nothing runs";
+}
+
+TEST_F(TweenTest, AWakeAHairEarlyStillShowsTheFrameAndADisplayRateTweenAsksForEveryFrame) {
+    tweens.Move(node, {10, 0, 0}, 1.0f).Every(0.1f);
+    engine.Step(0.099f);  // a timer that rounded its sleep down
+    EXPECT_GT(node->Position().x, 0) << "shown: not a second wake a millisecond later";
+    SceneNode* other = SceneNode::Create("Other");
+    tweens.Move(other, {1, 0, 0}, 1.0f);
+    EXPECT_EQ(tweens.NextDueIn(), 0);
+}
+
 TEST_F(TweenTest, CompletionCallbackRunsExactlyOnce) {
     int calls = 0;
     tweens.Move(node, {1, 0, 0}, 0.1f).OnComplete([&] { ++calls; });
