@@ -50,9 +50,7 @@ void PlayAndAsk(uint64_t seed, bool hard, solver::Search& search, std::vector<As
     options.seed = seed;
     TestTable table(engine, options);
     GameDriver driver(engine);
-    driver.RunUntil([] { return GameDriver::IsWaitingForMode(); }, 5);
-    driver.ChooseMode(hard);
-    driver.RunUntil([] { return GameDriver::IsPlaying(); }, 10);
+    if (!driver.StartPlaying(hard)) return;
     constexpr int kMostActions = 1500;
     for (int action = 0; action < kMostActions; ++action) {
         driver.RunUntil([] { return GameDriver::IsOver() || (GameDriver::IsPlaying() && GameDriver::NothingFlies()); }, 10);
