@@ -8,7 +8,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { PHONE, DESKTOP, startBrowser, openGame, chooseEasy, state } from "../../tests/web/harness.mjs";
+import { PHONE, DESKTOP, startBrowser, openGame, chooseEasy } from "../../tests/web/harness.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -35,7 +35,6 @@ try {
   await page.evaluate(() => { window.quorvaneTest.flyCards(); window.quorvaneTest.resetCounters(); });
   await page.waitForTimeout(FLIGHT_MS);
   const frames = await page.evaluate(() => window.quorvaneTest.frames());
-  const s = await state(page);
   await env.browser.stopTracing();
   await ctx.close();
 
@@ -64,9 +63,8 @@ try {
               `held any of those events`);
   const background = events.filter((e) => e.name === "wasm.TopTierCompilation" && threads.get(`${e.pid}/${e.tid}`) !== "CrRendererMain");
   console.log(`  other threads, wasm functions compiled by the optimising tier: ${background.length}`);
-  // [start, catchUp, input, step, build, draw, probe], in ms.
-  const slowMs = s.loop.slowFrameSeconds * 1000;
-  const slow = frames.map((f, i) => [i, f[1] + f[3] + f[4]]).filter(([, w]) => w > slowMs);
+  // [start, catchUp, input, step, build, draw, probe, slow], in ms.
+  const slow = frames.map((f, i) => [i, f[1] + f[3] + f[4], f[7]]).filter(([, , over]) => over);
   console.log(`  frames whose game work took over 1 ms: ${slow.length}` +
               (slow.length ? ` (${slow.map(([i, w]) => `frame ${i}: ${w.toFixed(1)} ms`).join(", ")})` : ""));
 } finally {

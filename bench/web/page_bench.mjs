@@ -79,10 +79,10 @@ async function flight(env, device, { probe = 0, realTime = false } = {}) {
   if (realTime) processes.realTime(found.renderer, false);
   const s = await state(page);
   await ctx.close();
-  // [start, catchUp, input, step, build, draw, probe]: the game's work is the steps and the list.
+  // [start, catchUp, input, step, build, draw, probe, slow]: the game's work is the steps and the list.
   const work = frames.map((f) => f[1] + f[3] + f[4]);
   const slowMs = s.loop.slowFrameSeconds * 1000;
-  const slow = frames.filter((f, i) => work[i] > slowMs)
+  const slow = frames.filter((f) => f[7])
     .map((f) => `${(f[1] + f[3] + f[4]).toFixed(1)} (step ${(f[1] + f[3]).toFixed(1)}, list ${f[4].toFixed(1)})`);
   return {
     frames: frames.length, mean: s.loop.gameWorkSeconds * 1000 / s.loop.frames, median: percentile(work, 0.5),

@@ -174,7 +174,7 @@ std::string FrameTimelineJson(const WebPage& page) {
     for (size_t i = 0; i < timeline.Count(); ++i) {
         const FrameRecord& r = timeline.At(i);
         frames.push_back({r.start * 1000, r.catchUp * 1000.0, r.input * 1000.0, r.step * 1000.0, r.build * 1000.0,
-                          r.draw * 1000.0, r.probe * 1000.0});
+                          r.draw * 1000.0, r.probe * 1000.0, r.slow});
     }
     return frames.dump();
 }

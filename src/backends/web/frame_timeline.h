@@ -11,6 +11,7 @@ struct FrameRecord {
     // step, the building of its draw list, the rest of the drawing (WebGL), and the
     // benchmark's fixed probe work (0 when off).
     float catchUp = 0, input = 0, step = 0, build = 0, draw = 0, probe = 0;
+    bool slow = false;  // counted in WebLoopStats::slowFrames
 };
 
 class FrameTimeline {

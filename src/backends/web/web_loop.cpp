@@ -84,7 +84,8 @@ void WebLoop::OnFrame() {
     const double build = host_.LastBuildSeconds();
     timeline_.Add({start, static_cast<float>(catchUpSeconds), static_cast<float>(stepStart - inputStart),
                    static_cast<float>(stats_.lastStepSeconds), static_cast<float>(build),
-                   static_cast<float>(stats_.lastDrawSeconds - build), static_cast<float>(probeSeconds)});
+                   static_cast<float>(stats_.lastDrawSeconds - build), static_cast<float>(probeSeconds),
+                   gameWork > kSlowFrameSeconds});
 
     const double next = engine_.NextWorkIn();
     if (next == 0) {

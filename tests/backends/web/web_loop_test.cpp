@@ -170,6 +170,8 @@ TEST_F(LoopFixture, TheTimelineKeepsTheLastFramesOldestFirst) {
     EXPECT_DOUBLE_EQ(timeline.At(0).start, 7.0) << "the oldest seven are gone";
     EXPECT_DOUBLE_EQ(timeline.At(timeline.Count() - 1).start, static_cast<double>(frames - 1));
     EXPECT_NEAR(timeline.At(timeline.Count() - 1).step, 0.002, 1e-7);
+    EXPECT_TRUE(timeline.At(timeline.Count() - 1).slow);
+    EXPECT_FALSE(timeline.At(0).slow);
     EXPECT_EQ(loop.Stats().slowFrames, 1u);
     loop.ResetStats();
     EXPECT_EQ(timeline.Count(), 0u);
