@@ -21,7 +21,7 @@ target_link_options(quorvane_page PRIVATE
   -sINITIAL_MEMORY=33554432
   -sMIN_WEBGL_VERSION=1
   -sMAX_WEBGL_VERSION=2
-  -sEXPORTED_FUNCTIONS=_main,_quorvane_test_state,_quorvane_bench_fly,_quorvane_bench_reset,_malloc,_free
+  -sEXPORTED_FUNCTIONS=_main,_quorvane_test_state,_quorvane_bench_fly,_quorvane_bench_reset,_quorvane_bench_frames,_quorvane_bench_probe,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   # The fonts the game reads from the system's font folder, packed at the same path.
   "SHELL:--preload-file ${QUORVANE_WEB_FONTS}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"

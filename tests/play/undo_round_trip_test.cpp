@@ -40,9 +40,7 @@ TEST(UndoRoundTrip, UndoingEveryActionBringsBackTheDealExactly) {
         TestTable table(engine, options);
         GameDriver driver(engine);
         Random rng(seed * 31);
-        driver.RunUntil([] { return GameDriver::IsWaitingForMode(); }, 5);
-        driver.ChooseMode(seed % 2 == 0);
-        driver.RunUntil([] { return GameDriver::IsPlaying() && GameDriver::NothingFlies(); }, 10);
+        ASSERT_TRUE(driver.StartPlaying(seed % 2 == 0));
         const TableSnapshot deal = TableSnapshot::Take();
 
         for (int i = 0; i < 120 && GameDriver::IsPlaying() && table.undo->states.size() < 90; ++i) RandomMove(driver, rng);

@@ -26,9 +26,7 @@ Outcome PlaySeed(uint64_t seed, bool hard) {
         if (out.problems.size() < 5)
             for (auto& p : CheckTableInvariants()) out.problems.push_back(p);
     };
-    driver.RunUntil([] { return GameDriver::IsWaitingForMode(); }, 5);
-    driver.ChooseMode(hard);
-    driver.RunUntil([] { return GameDriver::IsPlaying(); }, 10);
+    driver.StartPlaying(hard);
     out.ended = driver.PlayByHints(1500);
     driver.Frames(240);  // the end collection and the banner
     int collected = 0;

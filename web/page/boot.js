@@ -79,6 +79,8 @@
       },
       flyCards: function () { window.Module._quorvane_bench_fly(); },
       resetCounters: function () { window.Module._quorvane_bench_reset(); },
+      frames: function () { return JSON.parse(window.Module.UTF8ToString(window.Module._quorvane_bench_frames())); },
+      probe: function (iterations) { window.Module._quorvane_bench_probe(iterations); },
       heapBytes: function () { return window.Module.HEAP8.length; },
       announcements: function () {
         return Array.prototype.map.call(announcements.childNodes, function (n) { return n.textContent; });

@@ -154,7 +154,7 @@ std::string TestStateJson(Engine& engine, const WebPage& page) {
                  {"drawSeconds", loop.drawSeconds}, {"maxStepSeconds", loop.maxStepSeconds},
                  {"timedRests", loop.timedRests},   {"eventRests", loop.eventRests},
                  {"gameWorkSeconds", loop.gameWorkSeconds}, {"maxGameWorkSeconds", loop.maxGameWorkSeconds},
-                 {"slowFrames", loop.slowFrames}};
+                 {"slowFrames", loop.slowFrames}, {"slowFrameSeconds", WebLoop::kSlowFrameSeconds}};
     const double cssPerUnit = engine.WorldCamera().PixelsPerUnit() / page.PixelRatio();
     s["cardSize"] = {{"width", content::kCardWidth * cssPerUnit}, {"height", content::kCardHeight * cssPerUnit}};
     s["screen"] = {{"width", page.BackingWidth()}, {"height", page.BackingHeight()}, {"pixelRatio", page.PixelRatio()}};
@@ -166,4 +166,15 @@ std::string TestStateJson(Engine& engine, const WebPage& page) {
     s["memory"] = {{"heapBytes", heap.heapBytes}, {"inUseBytes", heap.inUseBytes}};
     s["firstDrawSeconds"] = page.FirstDrawTime();
     return s.dump();
+}
+
+std::string FrameTimelineJson(const WebPage& page) {
+    const FrameTimeline& timeline = page.Loop().Timeline();
+    Json frames = Json::array();
+    for (size_t i = 0; i < timeline.Count(); ++i) {
+        const FrameRecord& r = timeline.At(i);
+        frames.push_back({r.start * 1000, r.catchUp * 1000.0, r.input * 1000.0, r.step * 1000.0, r.build * 1000.0,
+                          r.draw * 1000.0, r.probe * 1000.0, r.slow});
+    }
+    return frames.dump();
 }

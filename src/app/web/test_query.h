@@ -11,3 +11,8 @@ class Engine;
 class WebPage;
 
 std::string TestStateJson(Engine& engine, const WebPage& page);
+
+// The parts of the page's last frames, oldest first: a list of
+// [start, catchUp, input, step, build, draw, probe] in milliseconds, and whether the loop
+// counted the frame as slow.
+std::string FrameTimelineJson(const WebPage& page);

@@ -81,6 +81,16 @@ extern "C" void quorvane_bench_fly() {
 extern "C" void quorvane_bench_reset() {
     if (game && game->page) game->page->Loop().ResetStats();
 }
+// The parts of the last frames, as JSON (valid until the next call).
+extern "C" const char* quorvane_bench_frames() {
+    if (!game || !game->page) return "[]";
+    game->state = FrameTimelineJson(*game->page);
+    return game->state.c_str();
+}
+// Fixed work of this many rounds after every frame, timed apart (0: none).
+extern "C" void quorvane_bench_probe(unsigned iterations) {
+    if (game && game->page) game->page->Loop().SetProbe(iterations);
+}
 
 int main() {
     Log::SetPrintLevel(LogLevel::Warning);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backends/web/frame_probe.h"
 #include "platform/engine.h"
 
 void WebLoop::Request() {
@@ -56,6 +57,7 @@ void WebLoop::OnFrame() {
         frame = frameSeconds_;
     }
     timedRest_ = false;
+    const double inputStart = host_.Now();
     host_.DeliverInput();
     const double stepStart = host_.Now();
     engine_.Step(static_cast<float>(frame));
@@ -67,12 +69,23 @@ void WebLoop::OnFrame() {
 
     // The host compares the frame with the one on screen and draws only a changed one.
     if (host_.DrawFrame()) ++stats_.framesDrawn;
-    stats_.lastDrawSeconds = host_.Now() - stepped;
+    const double drawn = host_.Now();
+    stats_.lastDrawSeconds = drawn - stepped;
+    double probeSeconds = 0;
+    if (probeIterations_ > 0) {
+        probeSink_ = FixedProbeWork(probeIterations_);
+        probeSeconds = host_.Now() - drawn;
+    }
     stats_.drawSeconds += stats_.lastDrawSeconds;
     const double gameWork = catchUpSeconds + stats_.lastStepSeconds + host_.LastBuildSeconds();
     stats_.gameWorkSeconds += gameWork;
     stats_.maxGameWorkSeconds = std::max(stats_.maxGameWorkSeconds, gameWork);
     if (gameWork > kSlowFrameSeconds) ++stats_.slowFrames;
+    const double build = host_.LastBuildSeconds();
+    timeline_.Add({start, static_cast<float>(catchUpSeconds), static_cast<float>(stepStart - inputStart),
+                   static_cast<float>(stats_.lastStepSeconds), static_cast<float>(build),
+                   static_cast<float>(stats_.lastDrawSeconds - build), static_cast<float>(probeSeconds),
+                   gameWork > kSlowFrameSeconds});
 
     const double next = engine_.NextWorkIn();
     if (next == 0) {

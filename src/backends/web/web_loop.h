@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+#include "backends/web/frame_timeline.h"
+
 class Engine;
 
 class WebLoopHost {
@@ -70,7 +72,15 @@ public:
     bool FramePending() const { return framePending_; }
     bool Hidden() const { return hidden_; }
     const WebLoopStats& Stats() const { return stats_; }
-    void ResetStats() { stats_ = {}; }
+    void ResetStats() {
+        stats_ = {};
+        timeline_.Clear();
+    }
+    // The parts of the last frames (the page's benchmark reads them).
+    const FrameTimeline& Timeline() const { return timeline_; }
+    // The benchmark's probe: this many rounds of fixed work after every frame (0: none),
+    // timed apart from the game's work.
+    void SetProbe(uint32_t iterations) { probeIterations_ = iterations; }
 
 private:
     void Request();
@@ -85,4 +95,7 @@ private:
     bool timerPending_ = false;
     bool hidden_ = false;
     WebLoopStats stats_;
+    FrameTimeline timeline_;
+    uint32_t probeIterations_ = 0;
+    volatile uint32_t probeSink_ = 0;  // keeps the probe's result, so its work is done
 };

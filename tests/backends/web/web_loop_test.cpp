@@ -17,6 +17,8 @@ public:
     std::vector<double> wakes;  // timers asked for, in seconds
     int cancels = 0;
     int draws = 0;
+    double drawCost = 0;   // seconds a DrawFrame takes on the fake clock
+    double buildCost = 0;  // of which the draw list
     double Now() override { return now; }
     void RequestFrame() override { ++framesAsked; }
     void WakeAfter(double seconds) override { wakes.push_back(seconds); }
@@ -24,10 +26,11 @@ public:
     void DeliverInput() override {}
     bool DrawFrame() override {
         ++draws;
+        now += drawCost;
         return true;
     }
     void Invalidate() override {}
-    double LastBuildSeconds() const override { return 0; }
+    double LastBuildSeconds() const override { return buildCost; }
 };
 
 // Records the frame time of every step.
@@ -36,6 +39,15 @@ public:
     StepRecorder() { ReceiveFrameCalls(); }
     std::vector<float>* steps = nullptr;
     void Update() override { steps->push_back(Engine::Get().Time().deltaTime); }
+};
+
+// A step that takes time on the fake clock.
+class SlowStep final : public SceneComponent {
+public:
+    SlowStep() { ReceiveFrameCalls(); }
+    double* clock = nullptr;
+    double cost = 0;
+    void Update() override { *clock += cost; }
 };
 
 // Owns the repeating call of a timer.
@@ -121,4 +133,46 @@ TEST_F(LoopFixture, InputDuringATimedRestCancelsTheTimer) {
     loop.Wake();
     EXPECT_EQ(page.cancels, 1);
     EXPECT_TRUE(loop.FramePending());
+}
+
+TEST_F(LoopFixture, TheTimelineKeepsEachPartOfAFrame) {
+    auto* slow = SceneNode::Create("slow")->AddComponent<SlowStep>();
+    slow->clock = &page.now;
+    slow->cost = 0.0004;
+    page.drawCost = 0.0005;
+    page.buildCost = 0.0003;
+    loop.Start();
+    page.now = 1.0;
+    loop.OnFrame();
+    ASSERT_EQ(loop.Timeline().Count(), 1u);
+    const FrameRecord& frame = loop.Timeline().At(0);
+    EXPECT_DOUBLE_EQ(frame.start, 1.0);
+    EXPECT_NEAR(frame.step, 0.0004, 1e-7);
+    EXPECT_NEAR(frame.build, 0.0003, 1e-7);
+    EXPECT_NEAR(frame.draw, 0.0002, 1e-7) << "the drawing without its draw list";
+    EXPECT_EQ(frame.catchUp, 0.0f);
+    EXPECT_NEAR(loop.Stats().maxGameWorkSeconds, 0.0007, 1e-7) << "the step and the draw list, not the WebGL part";
+    EXPECT_EQ(loop.Stats().slowFrames, 0u);
+}
+
+TEST_F(LoopFixture, TheTimelineKeepsTheLastFramesOldestFirst) {
+    auto* slow = SceneNode::Create("slow")->AddComponent<SlowStep>();
+    slow->clock = &page.now;
+    loop.Start();
+    const size_t frames = FrameTimeline::kCapacity + 7;
+    for (size_t i = 0; i < frames; ++i) {
+        page.now = static_cast<double>(i);
+        slow->cost = i == frames - 1 ? 0.002 : 0;  // the last frame is slow
+        loop.OnFrame();
+    }
+    const FrameTimeline& timeline = loop.Timeline();
+    ASSERT_EQ(timeline.Count(), FrameTimeline::kCapacity);
+    EXPECT_DOUBLE_EQ(timeline.At(0).start, 7.0) << "the oldest seven are gone";
+    EXPECT_DOUBLE_EQ(timeline.At(timeline.Count() - 1).start, static_cast<double>(frames - 1));
+    EXPECT_NEAR(timeline.At(timeline.Count() - 1).step, 0.002, 1e-7);
+    EXPECT_TRUE(timeline.At(timeline.Count() - 1).slow);
+    EXPECT_FALSE(timeline.At(0).slow);
+    EXPECT_EQ(loop.Stats().slowFrames, 1u);
+    loop.ResetStats();
+    EXPECT_EQ(timeline.Count(), 0u);
 }

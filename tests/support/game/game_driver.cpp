@@ -91,6 +91,12 @@ void GameDriver::ChooseMode(bool hard) {
     if (auto* t = TouchEventSystem::Instance()) hard ? t->TouchGameHard() : t->TouchGameEasy();
 }
 
+bool GameDriver::StartPlaying(bool hard) {
+    if (!RunUntil([] { return IsWaitingForMode(); }, 5)) return false;
+    ChooseMode(hard);
+    return RunUntil([] { return IsPlaying() && NothingFlies(); }, 10);
+}
+
 bool GameDriver::IsPlaying() { return GameManager::Instance() && GameManager::Instance()->IsGameReady(); }
 bool GameDriver::IsOver() { return GameManager::Instance() && GameManager::Instance()->IsGameEnd(); }
 bool GameDriver::IsWaitingForMode() {

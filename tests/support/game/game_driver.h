@@ -45,6 +45,8 @@ public:
     void PressUndo();
     void PressHint();
     void ChooseMode(bool hard);
+    // Waits for the mode choice, chooses, and waits until the deal is down and still.
+    bool StartPlaying(bool hard);
 
     // ---- reading
     static bool IsPlaying();
