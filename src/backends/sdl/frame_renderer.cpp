@@ -190,13 +190,14 @@ bool SdlFrameRenderer::UseKeptStart(const DrawList& list, uint32_t unchangedIndi
     const bool again = moving && lastMoving_ && unchangedIndices > 0 && unchangedIndices == lastUnchanged_;
     lastUnchanged_ = unchangedIndices;
     lastMoving_ = moving;
-    // At rest the picture only costs memory.
-    if (!moving) {
-        if (base_.texture && now - base_.usedAtMs > kKeepStartMs) DropKeptStart();
-        return false;
-    }
     const bool current = base_.texture && base_.split > 0 && base_.split <= unchangedIndices &&
                          FrameChange::CommonStart(base_.list, list) >= base_.split;
+    // At rest the picture only costs memory: it still serves a still frame it is current
+    // for (the ghost hiding at the end of its glide), but is let go as before.
+    if (!moving) {
+        if (base_.texture && now - base_.usedAtMs > kKeepStartMs) DropKeptStart();
+        return current && base_.texture;
+    }
     if (!current && !again) {
         if (base_.texture && now - base_.usedAtMs > kKeepStartMs) DropKeptStart();
         return false;

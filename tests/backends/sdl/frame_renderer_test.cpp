@@ -270,6 +270,7 @@ TEST_F(FrameRendererTest, AGhostOverAStillTableDrawsLikeAWholeFrameFromTheKeptSt
         const char* what;
         DrawList list;
         bool fromKeptStart;
+        bool moving = true;  // a tween runs (the glide); false as the ghost hides at its end
     };
     const Color yellow(1, 1, 0, 1), blue(0.2f, 0.4f, 1, 1);
     const Step steps[] = {
@@ -281,7 +282,7 @@ TEST_F(FrameRendererTest, AGhostOverAStillTableDrawsLikeAWholeFrameFromTheKeptSt
         {"the card under it changes too", GhostOverTable(table, card, 14, blue), false},
         {"the ghost moves over the new card", GhostOverTable(table, card, 17, blue), false},
         {"again", GhostOverTable(table, card, 20, blue), true},
-        {"the ghost hidden", GhostOverTable(table, card, 20, blue, false), true},
+        {"the ghost hidden, nothing moving any more", GhostOverTable(table, card, 20, blue, false), true, false},
         {"shown again", GhostOverTable(table, card, 3, blue), true},
     };
     for (const Step& step : steps) {
@@ -290,7 +291,8 @@ TEST_F(FrameRendererTest, AGhostOverAStillTableDrawsLikeAWholeFrameFromTheKeptSt
             ASSERT_TRUE(renderer.Draw(step.list, textures)) << step.what;
         } else {
             ASSERT_EQ(diff.kind, FrameDifference::Kind::Region) << step.what;
-            ASSERT_TRUE(renderer.DrawRegion(step.list, textures, diff.region, diff.unchangedIndices, true)) << step.what;
+            ASSERT_TRUE(renderer.DrawRegion(step.list, textures, diff.region, diff.unchangedIndices, step.moving))
+                << step.what;
             EXPECT_TRUE(renderer.LastWasRegion()) << step.what;
         }
         EXPECT_EQ(renderer.LastUsedKeptStart(), step.fromKeptStart) << step.what;
