@@ -33,16 +33,25 @@ bool SurvivesLanding(const State& s, const Rules& rules) {
     return !GameSeesNoMove(s, rules.drawCount);
 }
 
-// A card no card left on the tableau could ever need to lie on: both cards one lower of the
-// other colour are up, and so are the cards two lower of its own colour that could lie on
-// those. Aces and twos are always safe.
-bool IsSafeToPutUp(const State& s, Card c) {
+// A card no card left on the tableau could ever need to lie on. Only the two cards one
+// lower of the other colour could lie on it, only the cards two lower of its own colour on
+// those, and so on down. When every such card is up already or goes up next, none of them
+// need lie on the tableau: each can go up as soon as it is free instead (the cards three
+// lower of the other colour, which could lie on the ones two lower, are all up). So the
+// other colour's foundations must hold at least rank - 2 cards and the other suit of its
+// colour rank - 3 (its own suit holds rank - 1).
+// Under the game's lose check a card that could go up is also a move the game sees, which
+// can keep a game alive once the talon is empty: there a card goes up by itself only when
+// both cards one lower of the other colour and those two lower of its own are up, as before.
+// Aces and twos are always safe.
+bool IsSafeToPutUp(const State& s, Card c, const Rules& rules) {
     const int rank = RankOf(c);
     if (rank <= 2) return true;
+    const int slack = rules.gameEndsWhenNoMoveSeen ? 0 : 1;
     for (int t = 0; t < kSuits; ++t) {
         if (t == SuitOf(c)) continue;
         const bool otherColour = IsRed(MakeCard(t, 1)) != IsRed(c);
-        if (s.found[t] < (otherColour ? rank - 1 : rank - 2)) return false;
+        if (s.found[t] < (otherColour ? rank - 1 : rank - 2) - slack) return false;
     }
     return true;
 }
@@ -215,7 +224,7 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
     for (int f = 0; f < kSuits; ++f) {
         if (s.found[f] == 0) continue;
         const Card c = MakeCard(f, s.found[f]);
-        if (IsSafeToPutUp(s, c)) continue;
+        if (IsSafeToPutUp(s, c, rules)) continue;
         for (int b = 0; b < kPiles; ++b) {
             if (s.len[b] == 0) {
                 if (b == firstEmpty && RankOf(c) == kKing) add(Step::FoundationToTableau, f, b, 0, 0, 5);
@@ -247,7 +256,7 @@ bool PlaySafeTalonCard(State& s, const Rules& rules, std::vector<Move>* record) 
     if (rules.drawCount != 1) return false;
     for (int i = 0; i < s.talonLen; ++i) {
         const Card c = s.talon[i];
-        if (!FoundationTakes(s, c) || !IsSafeToPutUp(s, c)) continue;
+        if (!FoundationTakes(s, c) || !IsSafeToPutUp(s, c, rules)) continue;
         // The last card out of the talon lets the game look for a loss; if it would find
         // one, the search decides what comes first.
         if (s.talonLen == 1 && rules.gameEndsWhenNoMoveSeen) {
@@ -277,7 +286,7 @@ bool PlaySafeCards(State& s, const Rules& rules, std::vector<Move>* record) {
         for (int p = 0; p < kPiles; ++p) {
             if (s.len[p] == 0) continue;
             const Card c = s.Top(p);
-            if (!FoundationTakes(s, c) || !IsSafeToPutUp(s, c)) continue;
+            if (!FoundationTakes(s, c) || !IsSafeToPutUp(s, c, rules)) continue;
             // With stock and waste empty the game may call the game lost after this card;
             // then it is left to the search, which may play another card first.
             const bool checked = rules.gameEndsWhenNoMoveSeen && s.talonLen == 0;

@@ -279,6 +279,18 @@ TEST(Search, PositionsWhereAPruningWouldBeWrongIfTooEager) {
          {9, 11, 11, 9}, "QC KC KD KH QS KS", "", 3, false, false},
         {"a jack's queen lies under a king that an empty pile frees", {"#QD JS", "#QH KC", "", "", "", "", ""},
          {11, 11, 11, 9}, "QC KD KH TS QS KS", "", 3, false, true},
+        // The jack of hearts is not safe to put up by itself: the ten of spades needs it to
+        // free the nine, which only the jack of hearts can (with the spades up to the eight,
+        // a rule that puts up a card whose two lower cards of the other colour are not both
+        // up, or next, is too eager).
+        {"the only jack for a ten that lies on the next spade, with the spades two below",
+         {"JH", "#9S TS", "KC QH JS", "KH QS", "KS", "QC", "JC"}, {10, 13, 10, 8}, "", "", 3, false, true},
+        {"the same in one-card turns", {"JH", "#9S TS", "KC QH JS", "KH QS", "KS", "QC", "JC"}, {10, 13, 10, 8}, "", "", 1,
+         false, true},
+        // Under the lose check the jack of hearts that could go up is the move the game sees
+        // once the king of clubs leaves the waste: put up early, the game would end there.
+        {"a card that could go up keeps the game alive once the talon is empty",
+         {"#QC #QH #KH QS", "", "", "", "", "", "#KS #TS #KD #JS JH"}, {11, 12, 10, 9}, "", "KC", 1, true, true},
     };
     for (const Position& c : cases) {
         solver::Table t;
