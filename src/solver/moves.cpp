@@ -56,6 +56,32 @@ bool IsSafeToPutUp(const State& s, Card c, const Rules& rules) {
     return true;
 }
 
+// The search follows a card brought down from a foundation, or in Easy laid from the
+// waste, only with a move that covers it, or the card under it on its foundation coming down
+// too, or, when a card of the other colour on a foundation could cover it later, another
+// such card (see the search). A table where none of those could come is a dead end: the
+// move is not made at all. Could a card one lower of the other colour come onto c, from the
+// top of its foundation, the talon, or the head of a run that moves?
+bool CouldBeCovered(const State& s, Card c, bool kingWaiting) {
+    const int rank = RankOf(c);
+    for (int t = 0; t < kSuits; ++t) {
+        if (IsRed(MakeCard(t, 1)) == IsRed(c)) continue;
+        if (s.found[t] >= rank - 1) return true;
+        const Card lower = MakeCard(t, rank - 1);
+        for (int i = 0; i < s.talonLen; ++i)
+            if (s.talon[i] == lower) return true;
+        for (int p = 0; p < kPiles; ++p) {
+            for (int i = s.down[p]; i < s.len[p]; ++i) {
+                if (s.pile[p][i] != lower) continue;
+                // The moves a run may make (see GenerateMoves).
+                const bool reveals = i == s.down[p] && i > 0;
+                if (reveals || (i == 0 ? kingWaiting : FoundationTakes(s, s.pile[p][i - 1]))) return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool PilesFollow(Card lower, Card upper) { return RankOf(lower) == RankOf(upper) + 1 && OppositeColours(lower, upper); }
 
 Move Recorded(MoveKind kind, int from, int to, Card card) {
@@ -198,7 +224,8 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
             if (cur > 0) {
                 const Card c = s.talon[cur - 1];
                 if (FoundationTakes(s, c)) add(Step::TalonToFoundation, 0, 0, cur - 1, taps, 85 - taps);
-                if (RankOf(c) != kAce) {
+                // In Easy a card laid from the waste must be covered at once.
+                if (RankOf(c) != kAce && (rules.drawCount != 1 || CouldBeCovered(s, c, kingWaiting))) {
                     for (int b = 0; b < kPiles; ++b) {
                         if (s.len[b] == 0) {
                             if (b == firstEmpty && RankOf(c) == kKing) add(Step::TalonToTableau, 0, b, cur - 1, taps, 40 - taps);
@@ -225,6 +252,13 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
         if (s.found[f] == 0) continue;
         const Card c = MakeCard(f, s.found[f]);
         if (IsSafeToPutUp(s, c, rules)) continue;
+        // Under the plain rules it must be covered, or the card under it come down.
+        if (!rules.gameEndsWhenNoMoveSeen && !CouldBeCovered(s, c, kingWaiting)) {
+            bool underHasPlace = false;
+            const Card under = MakeCard(f, s.found[f] - 1);
+            for (int b = 0; b < kPiles && s.found[f] > 1; ++b) underHasPlace = underHasPlace || (s.len[b] > 0 && TableauTakes(s, b, under));
+            if (!underHasPlace) continue;
+        }
         for (int b = 0; b < kPiles; ++b) {
             if (s.len[b] == 0) {
                 if (b == firstEmpty && RankOf(c) == kKing) add(Step::FoundationToTableau, f, b, 0, 0, 5);

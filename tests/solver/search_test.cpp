@@ -287,6 +287,11 @@ TEST(Search, PositionsWhereAPruningWouldBeWrongIfTooEager) {
          {"JH", "#9S TS", "KC QH JS", "KH QS", "KS", "QC", "JC"}, {10, 13, 10, 8}, "", "", 3, false, true},
         {"the same in one-card turns", {"JH", "#9S TS", "KC QH JS", "KH QS", "KS", "QC", "JC"}, {10, 13, 10, 8}, "", "", 1,
          false, true},
+        // The queen of hearts must come from the stock onto a black king and take the jack
+        // of spades from its foundation, for the ten of diamonds to free the nine: a card
+        // laid from the waste is followed only by what can cover it.
+        {"a card from the waste covered by one from a foundation", {"#QD #JD #9D TD", "KC", "KD", "KH", "KS", "QS", ""},
+         {12, 8, 11, 11}, "QH", "", 1, false, true},
         // Under the lose check the jack of hearts that could go up is the move the game sees
         // once the king of clubs leaves the waste: put up early, the game would end there.
         {"a card that could go up keeps the game alive once the talon is empty",
