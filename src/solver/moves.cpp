@@ -61,15 +61,16 @@ bool IsSafeToPutUp(const State& s, Card c, const Rules& rules) {
 // too, or, when a card of the other colour on a foundation could cover it later, another
 // such card (see the search). A table where none of those could come is a dead end: the
 // move is not made at all. Could a card one lower of the other colour come onto c, from the
-// top of its foundation, the talon, or the head of a run that moves?
-bool CouldBeCovered(const State& s, Card c, bool kingWaiting) {
+// top of its foundation, the top of the waste after some taps, or the head of a run that
+// moves? (talonTops: the talon cards some taps bring to the top of the waste.)
+bool CouldBeCovered(const State& s, Card c, bool kingWaiting, uint32_t talonTops) {
     const int rank = RankOf(c);
     for (int t = 0; t < kSuits; ++t) {
         if (IsRed(MakeCard(t, 1)) == IsRed(c)) continue;
         if (s.found[t] >= rank - 1) return true;
         const Card lower = MakeCard(t, rank - 1);
         for (int i = 0; i < s.talonLen; ++i)
-            if (s.talon[i] == lower) return true;
+            if (s.talon[i] == lower && (talonTops >> i & 1u)) return true;
         for (int p = 0; p < kPiles; ++p) {
             for (int i = s.down[p]; i < s.len[p]; ++i) {
                 if (s.pile[p][i] != lower) continue;
@@ -80,6 +81,17 @@ bool CouldBeCovered(const State& s, Card c, bool kingWaiting) {
         }
     }
     return false;
+}
+
+// The talon cards that some number of taps brings to the top of the waste, one bit each.
+uint32_t TalonTops(const State& s, int drawCount) {
+    uint32_t tops = 0, visited = 0;
+    for (int cur = s.pos; !(visited & (1u << cur));) {
+        if (cur > 0) tops |= 1u << (cur - 1);
+        visited |= 1u << cur;
+        cur = cur < s.talonLen ? std::min<int>(cur + drawCount, s.talonLen) : 0;
+    }
+    return tops;
 }
 
 bool PilesFollow(Card lower, Card upper) { return RankOf(lower) == RankOf(upper) + 1 && OppositeColours(lower, upper); }
@@ -187,6 +199,8 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
     for (int i = 0; i < s.talonLen; ++i) kingWaiting = kingWaiting || RankOf(s.talon[i]) == kKing;
     for (int f = 0; f < kSuits; ++f) kingWaiting = kingWaiting || s.found[f] == kRanks;
 
+    const uint32_t talonTops = TalonTops(s, rules.drawCount);
+
     // Piles: a top card up, or a run (from any face-up card) onto another pile.
     for (int a = 0; a < kPiles; ++a) {
         const int len = s.len[a];
@@ -225,7 +239,7 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
                 const Card c = s.talon[cur - 1];
                 if (FoundationTakes(s, c)) add(Step::TalonToFoundation, 0, 0, cur - 1, taps, 85 - taps);
                 // In Easy a card laid from the waste must be covered at once.
-                if (RankOf(c) != kAce && (rules.drawCount != 1 || CouldBeCovered(s, c, kingWaiting))) {
+                if (RankOf(c) != kAce && (rules.drawCount != 1 || CouldBeCovered(s, c, kingWaiting, talonTops))) {
                     for (int b = 0; b < kPiles; ++b) {
                         if (s.len[b] == 0) {
                             if (b == firstEmpty && RankOf(c) == kKing) add(Step::TalonToTableau, 0, b, cur - 1, taps, 40 - taps);
@@ -253,7 +267,7 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
         const Card c = MakeCard(f, s.found[f]);
         if (IsSafeToPutUp(s, c, rules)) continue;
         // Under the plain rules it must be covered, or the card under it come down.
-        if (!rules.gameEndsWhenNoMoveSeen && !CouldBeCovered(s, c, kingWaiting)) {
+        if (!rules.gameEndsWhenNoMoveSeen && !CouldBeCovered(s, c, kingWaiting, talonTops)) {
             bool underHasPlace = false;
             const Card under = MakeCard(f, s.found[f] - 1);
             for (int b = 0; b < kPiles && s.found[f] > 1; ++b) underHasPlace = underHasPlace || (s.len[b] > 0 && TableauTakes(s, b, under));
