@@ -63,12 +63,18 @@ bool IsSafeToPutUp(const State& s, Card c, const Rules& rules) {
 // move is not made at all. Could a card one lower of the other colour come onto c, from the
 // top of its foundation, the top of the waste after some taps, or the head of a run that
 // moves? (talonTops: the talon cards some taps bring to the top of the waste.)
-bool CouldBeCovered(const State& s, Card c, bool kingWaiting, uint32_t talonTops) {
+// after: the table once c lies on the tableau (a foundation card stays up if it is safe
+// there: it is not brought down).
+bool CouldBeCovered(const State& s, const State& after, Card c, bool kingWaiting, uint32_t talonTops, const Rules& rules) {
     const int rank = RankOf(c);
     for (int t = 0; t < kSuits; ++t) {
         if (IsRed(MakeCard(t, 1)) == IsRed(c)) continue;
-        if (s.found[t] >= rank - 1) return true;
         const Card lower = MakeCard(t, rank - 1);
+        if (s.found[t] >= rank) return true;
+        if (s.found[t] == rank - 1) {
+            if (!IsSafeToPutUp(after, lower, rules)) return true;
+            continue;
+        }
         for (int i = 0; i < s.talonLen; ++i)
             if (s.talon[i] == lower && (talonTops >> i & 1u)) return true;
         for (int p = 0; p < kPiles; ++p) {
@@ -239,7 +245,7 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
                 const Card c = s.talon[cur - 1];
                 if (FoundationTakes(s, c)) add(Step::TalonToFoundation, 0, 0, cur - 1, taps, 85 - taps);
                 // In Easy a card laid from the waste must be covered at once.
-                if (RankOf(c) != kAce && (rules.drawCount != 1 || CouldBeCovered(s, c, kingWaiting, talonTops))) {
+                if (RankOf(c) != kAce && (rules.drawCount != 1 || CouldBeCovered(s, s, c, kingWaiting, talonTops, rules))) {
                     for (int b = 0; b < kPiles; ++b) {
                         if (s.len[b] == 0) {
                             if (b == firstEmpty && RankOf(c) == kKing) add(Step::TalonToTableau, 0, b, cur - 1, taps, 40 - taps);
@@ -267,7 +273,9 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
         const Card c = MakeCard(f, s.found[f]);
         if (IsSafeToPutUp(s, c, rules)) continue;
         // Under the plain rules it must be covered, or the card under it come down.
-        if (!rules.gameEndsWhenNoMoveSeen && !CouldBeCovered(s, c, kingWaiting, talonTops)) {
+        State after = s;
+        --after.found[f];
+        if (!rules.gameEndsWhenNoMoveSeen && !CouldBeCovered(s, after, c, kingWaiting, talonTops, rules)) {
             bool underHasPlace = false;
             const Card under = MakeCard(f, s.found[f] - 1);
             for (int b = 0; b < kPiles && s.found[f] > 1; ++b) underHasPlace = underHasPlace || (s.len[b] > 0 && TableauTakes(s, b, under));
