@@ -207,6 +207,38 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
 
     const uint32_t talonTops = TalonTops(s, rules.drawCount);
 
+    // A foundation's top card comes back down only to hold another card (never one that
+    // would be put straight back up); under the plain rules only when a card could cover
+    // it, or the card under it has a place to come down to.
+    auto comesDown = [&](int f) {
+        const Card c = MakeCard(f, s.found[f]);
+        if (IsSafeToPutUp(s, c, rules)) return false;
+        if (rules.gameEndsWhenNoMoveSeen) return true;
+        State after = s;
+        --after.found[f];
+        if (CouldBeCovered(s, after, c, kingWaiting, talonTops, rules)) return true;
+        const Card under = MakeCard(f, s.found[f] - 1);
+        for (int b = 0; b < kPiles && s.found[f] > 1; ++b)
+            if (s.len[b] > 0 && TableauTakes(s, b, under)) return true;
+        return false;
+    };
+
+    // Under the plain rules a pile emptied is followed only by a king coming into it: from
+    // the foot of a run, from the talon when some taps bring it up (in Easy when a queen
+    // could cover it too), or from a foundation when it would come down at all.
+    bool kingComes = kingWaiting;
+    if (kingWaiting && !rules.gameEndsWhenNoMoveSeen) {
+        kingComes = false;
+        for (int p = 0; p < kPiles; ++p)
+            kingComes = kingComes || (s.down[p] > 0 && RankOf(s.pile[p][s.down[p]]) == kKing);
+        for (int i = 0; i < s.talonLen && !kingComes; ++i) {
+            const Card c = s.talon[i];
+            kingComes = RankOf(c) == kKing && (talonTops >> i & 1u) &&
+                        (rules.drawCount != 1 || CouldBeCovered(s, s, c, kingWaiting, talonTops, rules));
+        }
+        for (int f = 0; f < kSuits && !kingComes; ++f) kingComes = s.found[f] == kRanks && comesDown(f);
+    }
+
     // Piles: a top card up, or a run (from any face-up card) onto another pile.
     for (int a = 0; a < kPiles; ++a) {
         const int len = s.len[a];
@@ -222,7 +254,7 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
             // gain is the card it leaves, which must go up at once. A pile emptied only
             // pays when a king can come into it.
             if (!reveals && !empties && !FoundationTakes(s, s.pile[a][i - 1])) continue;
-            if (empties && !reveals && !kingWaiting) continue;
+            if (empties && !reveals && !kingComes) continue;
             const int order = reveals ? 100 + down : empties ? 60 : 75;
             for (int b = 0; b < kPiles; ++b) {
                 if (b == a) continue;
@@ -266,21 +298,10 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
         }
     }
 
-    // A foundation's top card back onto a pile, to hold another card (never one that
-    // would be put straight back up).
+    // A foundation's top card back onto a pile.
     for (int f = 0; f < kSuits; ++f) {
-        if (s.found[f] == 0) continue;
+        if (s.found[f] == 0 || !comesDown(f)) continue;
         const Card c = MakeCard(f, s.found[f]);
-        if (IsSafeToPutUp(s, c, rules)) continue;
-        // Under the plain rules it must be covered, or the card under it come down.
-        State after = s;
-        --after.found[f];
-        if (!rules.gameEndsWhenNoMoveSeen && !CouldBeCovered(s, after, c, kingWaiting, talonTops, rules)) {
-            bool underHasPlace = false;
-            const Card under = MakeCard(f, s.found[f] - 1);
-            for (int b = 0; b < kPiles && s.found[f] > 1; ++b) underHasPlace = underHasPlace || (s.len[b] > 0 && TableauTakes(s, b, under));
-            if (!underHasPlace) continue;
-        }
         for (int b = 0; b < kPiles; ++b) {
             if (s.len[b] == 0) {
                 if (b == firstEmpty && RankOf(c) == kKing) add(Step::FoundationToTableau, f, b, 0, 0, 5);
