@@ -56,34 +56,39 @@ bool IsSafeToPutUp(const State& s, Card c, const Rules& rules) {
     return true;
 }
 
+// The cards that could come onto another card now, one bit each: the talon cards some taps
+// bring to the top of the waste, and the heads of the runs that may move (see
+// GenerateMoves).
+uint64_t Coverers(const State& s, bool kingWaiting, uint32_t talonTops) {
+    uint64_t cards = 0;
+    for (int i = 0; i < s.talonLen; ++i)
+        if (talonTops >> i & 1u) cards |= uint64_t{1} << s.talon[i];
+    for (int p = 0; p < kPiles; ++p) {
+        for (int i = s.down[p]; i < s.len[p]; ++i) {
+            const bool reveals = i == s.down[p] && i > 0;
+            if (reveals || (i == 0 ? kingWaiting : FoundationTakes(s, s.pile[p][i - 1]))) cards |= uint64_t{1} << s.pile[p][i];
+        }
+    }
+    return cards;
+}
+
 // The search follows a card brought down from a foundation, or in Easy laid from the
 // waste, only with a move that covers it, or the card under it on its foundation coming down
 // too, or, when a card of the other colour on a foundation could cover it later, another
 // such card (see the search). A table where none of those could come is a dead end: the
-// move is not made at all. Could a card one lower of the other colour come onto c, from the
-// top of its foundation, the top of the waste after some taps, or the head of a run that
-// moves? (talonTops: the talon cards some taps bring to the top of the waste.)
-// after: the table once c lies on the tableau (a foundation card stays up if it is safe
-// there: it is not brought down).
-bool CouldBeCovered(const State& s, const State& after, Card c, bool kingWaiting, uint32_t talonTops, const Rules& rules) {
+// move is not made at all. Could a card one lower of the other colour come onto c: one
+// of the coverers, or the top of its foundation? (after: the table once c lies on the
+// tableau; a foundation card safe to keep up there is not brought down.)
+bool CouldBeCovered(const State& after, Card c, uint64_t coverers, const Rules& rules) {
     const int rank = RankOf(c);
     for (int t = 0; t < kSuits; ++t) {
         if (IsRed(MakeCard(t, 1)) == IsRed(c)) continue;
         const Card lower = MakeCard(t, rank - 1);
-        if (s.found[t] >= rank) return true;
-        if (s.found[t] == rank - 1) {
+        if (after.found[t] >= rank) return true;
+        if (after.found[t] == rank - 1) {
             if (!IsSafeToPutUp(after, lower, rules)) return true;
-            continue;
-        }
-        for (int i = 0; i < s.talonLen; ++i)
-            if (s.talon[i] == lower && (talonTops >> i & 1u)) return true;
-        for (int p = 0; p < kPiles; ++p) {
-            for (int i = s.down[p]; i < s.len[p]; ++i) {
-                if (s.pile[p][i] != lower) continue;
-                // The moves a run may make (see GenerateMoves).
-                const bool reveals = i == s.down[p] && i > 0;
-                if (reveals || (i == 0 ? kingWaiting : FoundationTakes(s, s.pile[p][i - 1]))) return true;
-            }
+        } else if (coverers >> lower & 1u) {
+            return true;
         }
     }
     return false;
@@ -206,6 +211,7 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
     for (int f = 0; f < kSuits; ++f) kingWaiting = kingWaiting || s.found[f] == kRanks;
 
     const uint32_t talonTops = TalonTops(s, rules.drawCount);
+    const uint64_t coverers = Coverers(s, kingWaiting, talonTops);
 
     // A foundation's top card comes back down only to hold another card (never one that
     // would be put straight back up); under the plain rules only when a card could cover
@@ -216,7 +222,7 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
         if (rules.gameEndsWhenNoMoveSeen) return true;
         State after = s;
         --after.found[f];
-        if (CouldBeCovered(s, after, c, kingWaiting, talonTops, rules)) return true;
+        if (CouldBeCovered(after, c, coverers, rules)) return true;
         const Card under = MakeCard(f, s.found[f] - 1);
         for (int b = 0; b < kPiles && s.found[f] > 1; ++b)
             if (s.len[b] > 0 && TableauTakes(s, b, under)) return true;
@@ -234,7 +240,7 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
         for (int i = 0; i < s.talonLen && !kingComes; ++i) {
             const Card c = s.talon[i];
             kingComes = RankOf(c) == kKing && (talonTops >> i & 1u) &&
-                        (rules.drawCount != 1 || CouldBeCovered(s, s, c, kingWaiting, talonTops, rules));
+                        (rules.drawCount != 1 || CouldBeCovered(s, c, coverers, rules));
         }
         for (int f = 0; f < kSuits && !kingComes; ++f) kingComes = s.found[f] == kRanks && comesDown(f);
     }
@@ -277,7 +283,7 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
                 const Card c = s.talon[cur - 1];
                 if (FoundationTakes(s, c)) add(Step::TalonToFoundation, 0, 0, cur - 1, taps, 85 - taps);
                 // In Easy a card laid from the waste must be covered at once.
-                if (RankOf(c) != kAce && (rules.drawCount != 1 || CouldBeCovered(s, s, c, kingWaiting, talonTops, rules))) {
+                if (RankOf(c) != kAce && (rules.drawCount != 1 || CouldBeCovered(s, c, coverers, rules))) {
                     for (int b = 0; b < kPiles; ++b) {
                         if (s.len[b] == 0) {
                             if (b == firstEmpty && RankOf(c) == kKing) add(Step::TalonToTableau, 0, b, cur - 1, taps, 40 - taps);
