@@ -50,7 +50,7 @@ TEST_P(SmallTables, AgreeWithASearchOfEveryLineOfPlay) {
     limits.gameEndsWhenNoMoveSeen = mode.gameEndsWhenNoMoveSeen;
     solver::Search search(limits);
     solver::Limits shortRounds = limits;
-    shortRounds.roundStates = 3;
+    shortRounds.roundStates = 2;
     solver::Search inShortRounds(shortRounds);
     std::mt19937 random(1234u + static_cast<uint32_t>(mode.draw) * 7u + (mode.gameEndsWhenNoMoveSeen ? 1u : 0u));
     const int tables = EnvCount("QUORVANE_SOLVER_SMALL_TABLES", 80);
