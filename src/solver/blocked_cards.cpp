@@ -1,6 +1,7 @@
 #include "solver/blocked_cards.h"
 
 #include <array>
+#include <bit>
 
 #include "solver/stuck_cards.h"
 
@@ -99,7 +100,7 @@ bool SomeCardIsBlocked(const State& s, int drawCount) {
         tableauLeft = kept;
         // Foundation cards that could come down.
         for (CardSet waitingUp = up & ~onTableau; waitingUp;) {
-            const Card c = static_cast<Card>(__builtin_ctzll(waitingUp));
+            const Card c = static_cast<Card>(std::countr_zero(waitingUp));
             waitingUp &= waitingUp - 1;
             const bool comesDown = RankOf(c) == kKing ? emptyPiles != 0 : (kSets.targets[c] & onTableau) != 0;
             if (!comesDown) continue;
