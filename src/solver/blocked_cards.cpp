@@ -115,7 +115,12 @@ bool SomeCardIsBlocked(const State& s, int drawCount) {
             talonOut[w.talonIndex] = true;
             ++talonOutCount;
             ready |= Bit(w.card);
-            onTableau |= Bit(w.card);
+            // On a pile only if it could go onto one; else it went up, and may come down
+            // later as a foundation card.
+            if (RankOf(w.card) == kKing ? emptyPiles != 0 : (kSets.targets[w.card] & onTableau) != 0)
+                onTableau |= Bit(w.card);
+            else
+                up |= Bit(w.card);
             moved = true;
         }
         kept = inTableau;

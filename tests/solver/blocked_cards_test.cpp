@@ -72,19 +72,15 @@ TEST(BlockedCards, SeesTheBlockAndTheWayOut) {
          {"#KS #KC #TC JC", ""}, {9, 12, 12, 12}, "QC KD KH", true},
         {"the same with the king of spades in the stock: it takes an empty pile and a queen comes down onto it",
          {"#KC #TC JC", ""}, {9, 12, 12, 12}, "KS QC KD KH", false},
+        {"the one queen the jack could go onto comes out of the stock, but only up: the black kings lie under the jack",
+         {"#KS #KC #QD #TC JC", "", "KD QC", "KH"}, {9, 11, 11, 12}, "QH", true},
+        {"the same with the king of spades in the stock: the queen goes onto it in an empty pile",
+         {"#KC #QD #TC JC", "", "KD QC", "KH"}, {9, 11, 11, 12}, "QH KS", false},
     };
     for (int draw : {3, 1}) {
         for (const BlockCase& c : cases) {
             const solver::Table t = TableOf(c, draw);
             ASSERT_EQ(solver::CheckTable(t), "") << c.what;
-            // Every line of play followed once, in three-card turns (unlimited passes bring
-            // every card of so short a stock round in either mode).
-            if (draw == 3) {
-                bool exhausted = false;
-                const bool winnable = reference::WinnableByExhaustiveSearch(t, false, 1000000, exhausted);
-                ASSERT_FALSE(exhausted) << c.what;
-                ASSERT_EQ(winnable, !c.blocked) << c.what;
-            }
             const solver::detail::State s = StateOfTable(t);
             EXPECT_EQ(SomeCardIsBlocked(s, draw), c.blocked) << c.what << ", draw " << draw;
             // The proof that looks only at face-down and talon cards sees none of these.
@@ -92,10 +88,20 @@ TEST(BlockedCards, SeesTheBlockAndTheWayOut) {
             solver::Limits plain;
             plain.gameEndsWhenNoMoveSeen = false;
             const solver::Result r = solver::Solve(t, plain);
-            EXPECT_EQ(r.verdict, c.blocked ? solver::Verdict::NotWinnable : solver::Verdict::Winnable) << c.what;
-            // Blocked from the start: no table needs searching.
             if (c.blocked) {
-                EXPECT_EQ(r.states, 1u) << c.what;
+                // Lost: every line of play followed once, in three-card turns (unlimited
+                // passes bring every card of so short a stock round in either mode).
+                if (draw == 3) {
+                    bool exhausted = false;
+                    ASSERT_FALSE(reference::WinnableByExhaustiveSearch(t, false, 1000000, exhausted)) << c.what;
+                    ASSERT_FALSE(exhausted) << c.what;
+                }
+                EXPECT_EQ(r.verdict, solver::Verdict::NotWinnable) << c.what;
+                EXPECT_EQ(r.states, 1u) << c.what << ": blocked from the start, no table needs searching";
+            } else {
+                // Winnable: the win found plays out in the model of the rules.
+                ASSERT_EQ(r.verdict, solver::Verdict::Winnable) << c.what << ", draw " << draw;
+                EXPECT_EQ(reference::CheckSolution(t, r.moves, false), "") << c.what << ", draw " << draw;
             }
         }
     }
