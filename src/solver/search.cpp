@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "solver/blocked_cards.h"
 #include "solver/moves.h"
 #include "solver/state.h"
 #include "solver/stuck_cards.h"
@@ -108,6 +109,16 @@ struct Search::Impl {
         StuckAnswer& a = stuckAnswers[Mix(tag) & (kStuckAnswers - 1)];
         if (a.tag != tag || a.search != searches) a = {tag, searches, SomeCardIsStuck(s, rules.drawCount)};
         return a.stuck;
+    }
+
+    // The stronger proof, which looks at where the face-up cards lie too, costs about as
+    // much as a table's moves and has no small key to cache its answer under. It pays where
+    // a card was just turned (then it finds a loss the quicker one missed in most tables),
+    // and only for a table not seen before.
+    bool Blocked(const State& parent, const State& s, uint64_t kept) const {
+        bool turned = false;
+        for (int p = 0; p < kPiles; ++p) turned = turned || parent.down[p] != s.down[p];
+        return turned && !seen.Contains(kept) && SomeCardIsBlocked(s, rules.drawCount);
     }
 
     static bool StuckCardsChanged(const State& before, const State& after) {
@@ -278,7 +289,7 @@ struct Search::Impl {
             return;
         }
         result.states = 1;
-        if (limits.quickLossProofs && SomeCardIsStuck(s, rules.drawCount)) {
+        if (limits.quickLossProofs && (SomeCardIsStuck(s, rules.drawCount) || SomeCardIsBlocked(s, rules.drawCount))) {
             Finish(Verdict::NotWinnable);
             return;
         }
@@ -312,6 +323,7 @@ struct Search::Impl {
             // Followed by every move, the same table was searched already.
             if (focus >= 0 && seen.Contains(key)) continue;
             const uint64_t kept = key ^ FocusKey(focus);
+            if (limits.quickLossProofs && Blocked(f.state, child, kept)) continue;
             if (!seen.Insert(kept)) continue;
             ++visited;
             ++roundStates;

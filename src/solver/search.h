@@ -36,8 +36,9 @@ struct Limits {
     // table it was given, its moves in another order, keeping what it has proved lost.
     // Rounds are mostly this short, some longer (0: one round only).
     uint32_t roundStates = 1000;
-    // Tables where some face-down card can never be turned, or some talon card never
-    // leave the talon, are lost without a look further. Off only to check that proof.
+    // Tables where some face-down card can never be turned, some talon card never leave
+    // the talon, or some card never leave its place (once a card is turned), are lost
+    // without a look further. Off only to check those proofs.
     bool quickLossProofs = true;
 };
 

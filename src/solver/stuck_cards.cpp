@@ -33,9 +33,9 @@ bool CanGo(const Stuck& k, int p, Card c) {
     return true;
 }
 
-// Talon card i may ever reach the top of the waste, given how many cards before it and
-// after it may leave the talon first.
-bool CanShow(const State& s, int drawCount, int i, int outBefore, int outAfter) {
+}  // namespace
+
+bool TalonCardCanShow(const State& s, int drawCount, int i, int outBefore, int outAfter) {
     if (drawCount == 1 || outAfter == s.talonLen - 1 - i) return true;  // every card, or the last one
     // A pass from position q shows it, once k cards before it and j after it have left,
     // when i - k + j + 1 - q is a multiple of the draw (a card taken off the waste shows
@@ -45,8 +45,6 @@ bool CanShow(const State& s, int drawCount, int i, int outBefore, int outAfter) 
             if ((i - k + j + 1) % drawCount == 0 || (i - k + j + 1 - s.pos + drawCount * kMaxTalon) % drawCount == 0) return true;
     return false;
 }
-
-}  // namespace
 
 bool SomeCardIsStuck(const State& s, int drawCount) {
     Stuck k;
@@ -75,7 +73,7 @@ bool SomeCardIsStuck(const State& s, int drawCount) {
                 continue;
             }
             const Card c = s.talon[i];
-            if (!CanShow(s, drawCount, i, outBefore, talonOut - outBefore) || !CanGo(k, -1, c)) continue;
+            if (!TalonCardCanShow(s, drawCount, i, outBefore, talonOut - outBefore) || !CanGo(k, -1, c)) continue;
             k.talonOut[i] = true;
             k.card[c] = false;
             ++outBefore;

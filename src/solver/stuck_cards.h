@@ -23,4 +23,8 @@ namespace solver::detail {
 // talon, whatever is played.
 bool SomeCardIsStuck(const State& s, int drawCount);
 
+// Talon card i may ever come to the top of the waste, given how many cards before it and
+// after it may leave the talon first.
+bool TalonCardCanShow(const State& s, int drawCount, int i, int outBefore, int outAfter);
+
 }  // namespace solver::detail
