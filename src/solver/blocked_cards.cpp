@@ -71,7 +71,6 @@ bool SomeCardIsBlocked(const State& s, int drawCount) {
     }
     int tableauLeft = inTableau, talonLeft = count - inTableau;
     bool talonOut[kMaxTalon] = {};
-    int talonOutCount = 0;
     auto canGo = [&](const Waiting& w) {
         const Card c = w.card;
         if (RankOf(c) == kKing) {
@@ -111,9 +110,9 @@ bool SomeCardIsBlocked(const State& s, int drawCount) {
         for (int n = inTableau, outBefore = 0, i = 0; n < inTableau + talonLeft; ++n) {
             const Waiting& w = waiting[n];
             for (; i < w.talonIndex; ++i) outBefore += talonOut[i];
-            if (!canGo(w) || !TalonCardCanShow(s, drawCount, w.talonIndex, outBefore, talonOutCount - outBefore)) continue;
+            if (!canGo(w) || !TalonCardCanShow(s, drawCount, w.talonIndex, outBefore, OutJustAfter(talonOut, w.talonIndex, s.talonLen)))
+                continue;
             talonOut[w.talonIndex] = true;
-            ++talonOutCount;
             ready |= Bit(w.card);
             // On a pile only if it could go onto one; else it went up, and may come down
             // later as a foundation card.

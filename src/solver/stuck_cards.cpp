@@ -35,13 +35,15 @@ bool CanGo(const Stuck& k, int p, Card c) {
 
 }  // namespace
 
-bool TalonCardCanShow(const State& s, int drawCount, int i, int outBefore, int outAfter) {
-    if (drawCount == 1 || outAfter == s.talonLen - 1 - i) return true;  // every card, or the last one
-    // A pass from position q shows it, once k cards before it and j after it have left,
-    // when i - k + j + 1 - q is a multiple of the draw (a card taken off the waste shows
-    // the one under it); a fresh pass starts at 0, this one at pos.
+bool TalonCardCanShow(const State& s, int drawCount, int i, int outBefore, int outJustAfter) {
+    if (drawCount == 1 || outJustAfter == s.talonLen - 1 - i) return true;  // every card, or the last one
+    // A pass from position q shows it, once k cards before it have left, when it lies j
+    // below a card the pass turns up and the j cards between are taken off the waste:
+    // i - k + j + 1 - q is a multiple of the draw. Those j are the cards right after it
+    // (any of them that left earlier only bring the card turned up closer). A fresh pass
+    // starts at 0, this one at pos.
     for (int k = 0; k <= outBefore && k < drawCount; ++k)
-        for (int j = 0; j <= outAfter && j < drawCount; ++j)
+        for (int j = 0; j <= outJustAfter && j < drawCount; ++j)
             if ((i - k + j + 1) % drawCount == 0 || (i - k + j + 1 - s.pos + drawCount * kMaxTalon) % drawCount == 0) return true;
     return false;
 }
@@ -56,7 +58,6 @@ bool SomeCardIsStuck(const State& s, int drawCount) {
     }
     for (int i = 0; i < s.talonLen; ++i) k.card[s.talon[i]] = true;
     left += s.talonLen;
-    int talonOut = 0;
     for (bool moved = true; moved && left > 0;) {
         moved = false;
         for (int p = 0; p < kPiles; ++p) {
@@ -73,11 +74,11 @@ bool SomeCardIsStuck(const State& s, int drawCount) {
                 continue;
             }
             const Card c = s.talon[i];
-            if (!TalonCardCanShow(s, drawCount, i, outBefore, talonOut - outBefore) || !CanGo(k, -1, c)) continue;
+            if (!TalonCardCanShow(s, drawCount, i, outBefore, OutJustAfter(k.talonOut, i, s.talonLen)) || !CanGo(k, -1, c))
+                continue;
             k.talonOut[i] = true;
             k.card[c] = false;
             ++outBefore;
-            ++talonOut;
             --left;
             moved = true;
         }

@@ -9,7 +9,8 @@
 // the talon then; or, a king, into an empty pile, which then holds no face-down card. A
 // talon card must also come to the top of the waste: with three cards a turn a pass shows
 // every third one, each card taken out before it moves it down one place, and each card
-// taken off the waste above it shows the one under.
+// taken off the waste above it shows the one under: a card no pass turns up needs the
+// card right above it out of the talon first.
 //
 // Taking every other card as free to go wherever it is wanted gives the cards that could
 // ever move, in any order; a table with a face-down card or a talon card outside them is
@@ -23,8 +24,16 @@ namespace solver::detail {
 // talon, whatever is played.
 bool SomeCardIsStuck(const State& s, int drawCount);
 
-// Talon card i may ever come to the top of the waste, given how many cards before it and
-// after it may leave the talon first.
-bool TalonCardCanShow(const State& s, int drawCount, int i, int outBefore, int outAfter);
+// Talon card i may ever come to the top of the waste, given how many cards before it may
+// leave the talon first and how many of those right after it (talon[i + 1], talon[i + 2],
+// ..., with none between them staying).
+bool TalonCardCanShow(const State& s, int drawCount, int i, int outBefore, int outJustAfter);
+
+// How many cards right after talon card i are out, in order.
+inline int OutJustAfter(const bool* talonOut, int i, int talonLen) {
+    int n = 0;
+    while (i + 1 + n < talonLen && talonOut[i + 1 + n]) ++n;
+    return n;
+}
 
 }  // namespace solver::detail

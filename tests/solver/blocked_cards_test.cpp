@@ -61,6 +61,35 @@ solver::Table TableOf(const BlockCase& c, int draw) {
     return t;
 }
 
+// The proof's answer for the table, checked against the search without the quick proofs'
+// help where it says lost, and against the model of the rules where it says winnable.
+void ExpectBlocked(const BlockCase& c, int draw, bool blocked) {
+    const solver::Table t = TableOf(c, draw);
+    ASSERT_EQ(solver::CheckTable(t), "") << c.what;
+    const solver::detail::State s = StateOfTable(t);
+    EXPECT_EQ(SomeCardIsBlocked(s, draw), blocked) << c.what << ", draw " << draw;
+    // The proof that looks only at face-down and talon cards sees none of these.
+    EXPECT_FALSE(SomeCardIsStuck(s, draw)) << c.what << ", draw " << draw;
+    solver::Limits plain;
+    plain.gameEndsWhenNoMoveSeen = false;
+    const solver::Result r = solver::Solve(t, plain);
+    if (blocked) {
+        // Lost: every line of play followed once, in three-card turns (unlimited
+        // passes bring every card of so short a stock round in either mode).
+        if (draw == 3) {
+            bool exhausted = false;
+            ASSERT_FALSE(reference::WinnableByExhaustiveSearch(t, false, 1000000, exhausted)) << c.what;
+            ASSERT_FALSE(exhausted) << c.what;
+        }
+        EXPECT_EQ(r.verdict, solver::Verdict::NotWinnable) << c.what;
+        EXPECT_EQ(r.states, 1u) << c.what << ": blocked from the start, no table needs searching";
+    } else {
+        // Winnable: the win found plays out in the model of the rules.
+        ASSERT_EQ(r.verdict, solver::Verdict::Winnable) << c.what << ", draw " << draw;
+        EXPECT_EQ(reference::CheckSolution(t, r.moves, false), "") << c.what << ", draw " << draw;
+    }
+}
+
 TEST(BlockedCards, SeesTheBlockAndTheWayOut) {
     const std::vector<BlockCase> cases = {
         {"the jack of clubs waits for a queen that the jack of spades covers, and that jack waits for the other "
@@ -77,33 +106,27 @@ TEST(BlockedCards, SeesTheBlockAndTheWayOut) {
         {"the same with the king of spades in the stock: the queen goes onto it in an empty pile",
          {"#KC #QD #TC JC", "", "KD QC", "KH"}, {9, 11, 11, 12}, "QH KS", false},
     };
-    for (int draw : {3, 1}) {
-        for (const BlockCase& c : cases) {
-            const solver::Table t = TableOf(c, draw);
-            ASSERT_EQ(solver::CheckTable(t), "") << c.what;
-            const solver::detail::State s = StateOfTable(t);
-            EXPECT_EQ(SomeCardIsBlocked(s, draw), c.blocked) << c.what << ", draw " << draw;
-            // The proof that looks only at face-down and talon cards sees none of these.
-            EXPECT_FALSE(SomeCardIsStuck(s, draw)) << c.what << ", draw " << draw;
-            solver::Limits plain;
-            plain.gameEndsWhenNoMoveSeen = false;
-            const solver::Result r = solver::Solve(t, plain);
-            if (c.blocked) {
-                // Lost: every line of play followed once, in three-card turns (unlimited
-                // passes bring every card of so short a stock round in either mode).
-                if (draw == 3) {
-                    bool exhausted = false;
-                    ASSERT_FALSE(reference::WinnableByExhaustiveSearch(t, false, 1000000, exhausted)) << c.what;
-                    ASSERT_FALSE(exhausted) << c.what;
-                }
-                EXPECT_EQ(r.verdict, solver::Verdict::NotWinnable) << c.what;
-                EXPECT_EQ(r.states, 1u) << c.what << ": blocked from the start, no table needs searching";
-            } else {
-                // Winnable: the win found plays out in the model of the rules.
-                ASSERT_EQ(r.verdict, solver::Verdict::Winnable) << c.what << ", draw " << draw;
-                EXPECT_EQ(reference::CheckSolution(t, r.moves, false), "") << c.what << ", draw " << draw;
-            }
-        }
+    for (int draw : {3, 1})
+        for (const BlockCase& c : cases) ExpectBlocked(c, draw, c.blocked);
+}
+
+// With three cards a turn a talon card that no pass turns up comes to the top of the waste
+// only once the card right above it is gone; a card further up leaving does not help it.
+// With one card a turn every card comes up.
+TEST(BlockedCards, SeesTheOrderOfTheTalon) {
+    const std::vector<BlockCase> cases = {
+        {"the jack of hearts shows only once the jack of spades above it has left, and that jack waits for a red "
+         "queen lying face down under the kings; the ten of hearts, last in the stock, going up does not help",
+         {"", "", "", "#TS #TD #QH #KH #KS #QS #QD JD"}, {13, 9, 9, 9}, "TH JS JH KD", true},
+        {"the two jacks the other way round: the jack of hearts is turned up and goes up after the ten, and the king "
+         "of diamonds, first in the talon, still waits for the jack of spades above it",
+         {"", "", "", "#TS #TD #QH #KH #KS #QS #QD JD"}, {13, 9, 9, 9}, "TH JH JS KD", true},
+        {"the jack of spades last in the stock: the ten and the jack of hearts go up, and the queen after them",
+         {"", "", "", "#TS #TD #QH #KH #KS #QS #QD JD"}, {13, 9, 9, 9}, "JS TH JH KD", false},
+    };
+    for (const BlockCase& c : cases) {
+        ExpectBlocked(c, 3, c.blocked);
+        ExpectBlocked(c, 1, false);
     }
 }
 
