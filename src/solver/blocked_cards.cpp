@@ -70,7 +70,7 @@ bool SomeCardIsBlocked(const State& s, int drawCount) {
         onTableau &= ~Bit(s.talon[i]);
     }
     int tableauLeft = inTableau, talonLeft = count - inTableau;
-    bool talonOut[kMaxTalon] = {};
+    uint32_t talonOut = 0;  // one bit each, by talon index
     auto canGo = [&](const Waiting& w) {
         const Card c = w.card;
         if (RankOf(c) == kKing) {
@@ -107,12 +107,11 @@ bool SomeCardIsBlocked(const State& s, int drawCount) {
             moved = true;
         }
         if (talonLeft == 0) continue;
-        for (int n = inTableau, outBefore = 0, i = 0; n < inTableau + talonLeft; ++n) {
+        for (int n = inTableau; n < inTableau + talonLeft; ++n) {
             const Waiting& w = waiting[n];
-            for (; i < w.talonIndex; ++i) outBefore += talonOut[i];
-            if (!canGo(w) || !TalonCardCanShow(s, drawCount, w.talonIndex, outBefore, OutJustAfter(talonOut, w.talonIndex, s.talonLen)))
-                continue;
-            talonOut[w.talonIndex] = true;
+            const int i = w.talonIndex;
+            if (!canGo(w) || !TalonCardCanShow(s, drawCount, i, OutBefore(talonOut, i), OutJustAfter(talonOut, i))) continue;
+            talonOut |= 1u << i;
             ready |= Bit(w.card);
             // On a pile only if it could go onto one; else it went up, and may come down
             // later as a foundation card.
@@ -124,7 +123,7 @@ bool SomeCardIsBlocked(const State& s, int drawCount) {
         }
         kept = inTableau;
         for (int n = inTableau; n < inTableau + talonLeft; ++n)
-            if (!talonOut[waiting[n].talonIndex]) waiting[kept++] = waiting[n];
+            if (!(talonOut >> waiting[n].talonIndex & 1u)) waiting[kept++] = waiting[n];
         talonLeft = kept - inTableau;
     }
     return tableauLeft + talonLeft > 0;

@@ -113,12 +113,10 @@ struct Search::Impl {
 
     // The stronger proof, which looks at where the face-up cards lie too, costs about as
     // much as a table's moves and has no small key to cache its answer under. It pays where
-    // a card was just turned (then it finds a loss the quicker one missed in most tables),
-    // and only for a table not seen before.
-    bool Blocked(const State& parent, const State& s, uint64_t kept) const {
-        bool turned = false;
-        for (int p = 0; p < kPiles; ++p) turned = turned || parent.down[p] != s.down[p];
-        return turned && !seen.Contains(kept) && SomeCardIsBlocked(s, rules.drawCount);
+    // a card was just turned or left the talon (then it finds a loss the quicker one missed
+    // in many tables), and only for a table not seen before.
+    bool Blocked(const State& s, uint64_t kept) const {
+        return !seen.Contains(kept) && SomeCardIsBlocked(s, rules.drawCount);
     }
 
     static bool StuckCardsChanged(const State& before, const State& after) {
@@ -317,13 +315,14 @@ struct Search::Impl {
                 Finish(Verdict::Winnable);
                 break;
             }
-            if (limits.quickLossProofs && StuckCardsChanged(f.state, child) && Stuck(child)) continue;
+            const bool proofsChanged = limits.quickLossProofs && StuckCardsChanged(f.state, child);
+            if (proofsChanged && Stuck(child)) continue;
             const int focus = FocusOf(f.state, child, move);
             const uint64_t key = Key(child);
             // Followed by every move, the same table was searched already.
             if (focus >= 0 && seen.Contains(key)) continue;
             const uint64_t kept = key ^ FocusKey(focus);
-            if (limits.quickLossProofs && Blocked(f.state, child, kept)) continue;
+            if (proofsChanged && Blocked(child, kept)) continue;
             if (!seen.Insert(kept)) continue;
             ++visited;
             ++roundStates;

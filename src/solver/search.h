@@ -37,8 +37,8 @@ struct Limits {
     // Rounds are mostly this short, some longer (0: one round only).
     uint32_t roundStates = 1000;
     // Tables where some face-down card can never be turned, some talon card never leave
-    // the talon, or some card never leave its place (once a card is turned), are lost
-    // without a look further. Off only to check those proofs.
+    // the talon, or some card never leave its place (looked at where a card was turned or
+    // left the talon), are lost without a look further. Off only to check those proofs.
     bool quickLossProofs = true;
 };
 

@@ -8,7 +8,7 @@ namespace {
 struct Stuck {
     bool card[kCards] = {};  // face down and not yet turned, or in the talon and not yet out
     int top[kPiles] = {};    // each pile's top face-down card still stuck, or -1
-    bool talonOut[kMaxTalon] = {};
+    uint32_t talonOut = 0;  // the talon cards shown to be free to leave, one bit each
 
     bool SomePileClears(int except) const {
         for (int q = 0; q < kPiles; ++q)
@@ -68,17 +68,13 @@ bool SomeCardIsStuck(const State& s, int drawCount) {
                 moved = true;
             }
         }
-        for (int i = 0, outBefore = 0; i < s.talonLen; ++i) {
-            if (k.talonOut[i]) {
-                ++outBefore;
-                continue;
-            }
+        for (int i = 0; i < s.talonLen; ++i) {
+            if (k.talonOut >> i & 1u) continue;
             const Card c = s.talon[i];
-            if (!TalonCardCanShow(s, drawCount, i, outBefore, OutJustAfter(k.talonOut, i, s.talonLen)) || !CanGo(k, -1, c))
+            if (!TalonCardCanShow(s, drawCount, i, OutBefore(k.talonOut, i), OutJustAfter(k.talonOut, i)) || !CanGo(k, -1, c))
                 continue;
-            k.talonOut[i] = true;
+            k.talonOut |= 1u << i;
             k.card[c] = false;
-            ++outBefore;
             --left;
             moved = true;
         }

@@ -16,6 +16,9 @@
 // ever move, in any order; a table with a face-down card or a talon card outside them is
 // lost.
 
+#include <bit>
+#include <cstdint>
+
 #include "solver/state.h"
 
 namespace solver::detail {
@@ -29,11 +32,9 @@ bool SomeCardIsStuck(const State& s, int drawCount);
 // ..., with none between them staying).
 bool TalonCardCanShow(const State& s, int drawCount, int i, int outBefore, int outJustAfter);
 
-// How many cards right after talon card i are out, in order.
-inline int OutJustAfter(const bool* talonOut, int i, int talonLen) {
-    int n = 0;
-    while (i + 1 + n < talonLen && talonOut[i + 1 + n]) ++n;
-    return n;
-}
+// The talon cards out, one bit each (bit i: talon[i]): how many before card i, and how
+// many right after it in a row.
+inline int OutBefore(uint32_t talonOut, int i) { return std::popcount(talonOut & ((1u << i) - 1)); }
+inline int OutJustAfter(uint32_t talonOut, int i) { return std::countr_one(talonOut >> (i + 1)); }
 
 }  // namespace solver::detail
