@@ -18,9 +18,21 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-// The texture's own alpha scaled as a colour's alpha scales it.
+// The texture's own alpha scaled as a colour's alpha scales it: a * alpha / 255, rounded,
+// in shifts the compiler can do for many texels at once (a filled copy is refilled in every
+// frame of a fade).
 inline uint32_t Faded(uint32_t argb, uint32_t alpha) {
-    return (argb & 0x00ffffffu) | (((argb >> 24) * alpha / 255u) << 24);
+    const uint32_t x = (argb >> 24) * alpha + 128;
+    return (argb & 0x00ffffffu) | (((x + (x >> 8)) >> 8) << 24);
+}
+
+// One row of a copy. The rows of a copy and its source never overlap; told so, the compiler
+// fades several texels an instruction.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize")))
+#endif
+void FadeRow(const uint32_t* __restrict from, uint32_t* __restrict to, int count, uint32_t alpha) {
+    for (int x = 0; x < count; ++x) to[x] = Faded(from[x], alpha);
 }
 
 }  // namespace
@@ -128,9 +140,10 @@ bool FadedCopies::Fill(Copy& copy, uint8_t alpha) {
     if (SDL_LockTexture(copy.texture, nullptr, &pixels, &pitch) != 0) return false;
     const int w = copy.texels.w;
     for (int y = 0; y < copy.texels.h; ++y) {
-        const uint32_t* from = copy.straight.data() + static_cast<size_t>(y) * w;
-        auto* to = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
-        for (int x = 0; x < w; ++x) to[x] = Faded(from[x], alpha);
+        const uint32_t* __restrict from = copy.straight.data() + static_cast<size_t>(y) * w;
+        auto* __restrict to =
+            reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+        FadeRow(from, to, w, alpha);
     }
     SDL_UnlockTexture(copy.texture);
     copy.alpha = alpha;
