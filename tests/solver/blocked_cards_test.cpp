@@ -130,6 +130,42 @@ TEST(BlockedCards, SeesTheOrderOfTheTalon) {
     }
 }
 
+// Which talon cards a pass can bring to the top of the waste, with six cards in the talon.
+TEST(StuckCards, TalonCardsComeUpInTheOrderOfThePasses) {
+    struct ShowCase {
+        const char* what;
+        int draw, pos, i, outBefore, outJustAfter;
+        bool shows;
+    };
+    const std::vector<ShowCase> cases = {
+        {"the third card is turned up by a fresh pass", 3, 0, 2, 0, 0, true},
+        {"the second needs the card above it taken off", 3, 0, 1, 0, 0, false},
+        {"the second with the card above it gone", 3, 0, 1, 0, 1, true},
+        {"the first with only one card above it gone", 3, 0, 0, 0, 1, false},
+        {"the first with the two above it gone", 3, 0, 0, 0, 2, true},
+        {"the fourth, one card before it gone: it moves onto the third place", 3, 0, 3, 1, 0, true},
+        {"the second, the card before it gone: it moves to the first place", 3, 0, 1, 1, 0, false},
+        {"the fifth with the card after it gone: it is the last card", 3, 0, 4, 0, 1, true},
+        {"the fifth with the cards after it in the talon", 3, 0, 4, 0, 0, false},
+        {"the last card", 3, 0, 5, 0, 0, true},
+        {"the fourth, turned up by this pass from the first place", 3, 1, 3, 0, 0, true},
+        {"the second with one card a turn", 1, 0, 1, 0, 0, true},
+    };
+    solver::detail::State s{};
+    s.talonLen = 6;
+    for (int i = 0; i < s.talonLen; ++i) s.talon[i] = static_cast<solver::Card>(i);
+    for (const ShowCase& c : cases) {
+        s.pos = static_cast<uint8_t>(c.pos);
+        EXPECT_EQ(solver::detail::TalonCardCanShow(s, c.draw, c.i, c.outBefore, c.outJustAfter), c.shows) << c.what;
+    }
+    // The cards out as bits: two before card 3 and the two right after it; without card 4,
+    // none right after it (card 5 is out, but not next to it).
+    const uint32_t out = 0b100011u | 1u << 4;
+    EXPECT_EQ(solver::detail::OutBefore(out, 3), 2);
+    EXPECT_EQ(solver::detail::OutJustAfter(out, 3), 2);
+    EXPECT_EQ(solver::detail::OutJustAfter(0b100011u, 3), 0);
+}
+
 // Small tables late in a game, cards left at random places: a table called lost is lost.
 TEST(BlockedCards, CallsLostOnlyTablesThatAreLost) {
     int blockedOnly = 0;  // tables only this proof calls lost, in both modes
