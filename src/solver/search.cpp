@@ -32,6 +32,14 @@ uint64_t Mix(uint64_t x) {
 }  // namespace
 
 struct Search::Impl {
+    // A table's key, in parts kept with each table on the stack so that a child's key is
+    // made from its parent's: only the piles a move changed, and the talon when a card
+    // left it, are looked at again.
+    struct KeyParts {
+        uint64_t pile[kPiles];  // each pile's share of the key (0 for an empty pile)
+        uint32_t talon = 0;     // the cards still in the talon, by where they lay in the root's
+    };
+
     struct Frame {
         State state;
         SearchMove via;     // the move that led here from the frame below
@@ -39,6 +47,7 @@ struct Search::Impl {
         uint32_t next = 0;   // the next one to try
         uint32_t end = 0;
         uint64_t kept = 0;   // the key the table is kept under while it is searched
+        KeyParts keyParts;   // the parts of its key (without the focus)
     };
 
     Limits limits;
@@ -63,19 +72,40 @@ struct Search::Impl {
     bool done = true;
     size_t peakStackBytes = 0;
 
-    uint64_t Key(const State& s) const {
-        // Piles without face-down cards are interchangeable, so a table's key does not
-        // depend on their order: the piles' keys are added up.
+    // Piles without face-down cards are interchangeable, so a table's key does not depend
+    // on their order: the piles' shares are added up.
+    static uint64_t PileKey(const State& s, int p) {
+        if (s.len[p] == 0) return 0;
+        uint64_t k = s.down[p] ? (static_cast<uint64_t>(p + 1) << 56) ^ (static_cast<uint64_t>(s.down[p]) << 48)
+                               : 0x5bd1e995ULL;
+        for (int i = s.down[p]; i < s.len[p]; ++i) k = (k ^ s.pile[p][i]) * 0x100000001b3ULL;
+        return Mix(k);
+    }
+    uint32_t TalonMask(const State& s) const {
+        uint32_t talon = 0;
+        for (int i = 0; i < s.talonLen; ++i) talon |= uint32_t{1} << talonIndex[s.talon[i]];
+        return talon;
+    }
+    KeyParts PartsOf(const State& s) const {
+        KeyParts parts;
+        for (int p = 0; p < kPiles; ++p) parts.pile[p] = PileKey(s, p);
+        parts.talon = TalonMask(s);
+        return parts;
+    }
+    // A pile only changes at its top, so after one move (and the safe cards after it) a
+    // pile with the same length and face-down count holds the same cards; the talon only
+    // loses cards.
+    KeyParts PartsAfter(const State& parent, const KeyParts& before, const State& s) const {
+        KeyParts parts = before;
+        for (int p = 0; p < kPiles; ++p)
+            if (s.len[p] != parent.len[p] || s.down[p] != parent.down[p]) parts.pile[p] = PileKey(s, p);
+        if (s.talonLen != parent.talonLen) parts.talon = TalonMask(s);
+        return parts;
+    }
+
+    uint64_t Key(const State& s, const KeyParts& parts) const {
         uint64_t h = 0;
-        for (int p = 0; p < kPiles; ++p) {
-            if (s.len[p] == 0) continue;
-            uint64_t k = s.down[p] ? (static_cast<uint64_t>(p + 1) << 56) ^ (static_cast<uint64_t>(s.down[p]) << 48)
-                                   : 0x5bd1e995ULL;
-            for (int i = s.down[p]; i < s.len[p]; ++i) k = (k ^ s.pile[p][i]) * 0x100000001b3ULL;
-            h += Mix(k);
-        }
-        uint64_t talon = 0;
-        for (int i = 0; i < s.talonLen; ++i) talon |= uint64_t{1} << talonIndex[s.talon[i]];
+        for (int p = 0; p < kPiles; ++p) h += parts.pile[p];
         const uint64_t found = s.found[0] | s.found[1] << 4 | s.found[2] << 8 | s.found[3] << 12;
         // Passes are free and endless, so every position a fresh pass stops at (0, d, 2d,
         // ..., the end) reaches the same waste tops: those tables are one. Only a position
@@ -84,7 +114,7 @@ struct Search::Impl {
         const bool onGrid = s.pos % rules.drawCount == 0 || s.pos == s.talonLen;
         const bool positionCounts = !onGrid || (rules.gameEndsWhenNoMoveSeen && GameSeesNoMove(s, rules.drawCount));
         const uint64_t pos = positionCounts ? s.pos : 31;
-        return h ^ Mix(found | talon << 16 | pos << 42 | uint64_t{1} << 63);
+        return h ^ Mix(found | uint64_t{parts.talon} << 16 | pos << 42 | uint64_t{1} << 63);
     }
 
     // The quick proof of a loss looks at the face-down cards, the cards on them and the
@@ -195,18 +225,18 @@ struct Search::Impl {
         }
     }
 
-    void Push(const State& s, const SearchMove& via, int focus, uint64_t kept) {
-        Frame f;
+    void Push(const State& s, const SearchMove& via, int focus, uint64_t kept, const KeyParts& keyParts) {
+        Frame& f = stack.emplace_back();
         f.state = s;
         f.via = via;
         f.kept = kept;
+        f.keyParts = keyParts;
         f.begin = f.next = static_cast<uint32_t>(moves.size());
         const int n = GenerateMoves(s, rules, scratch);
         if (round > 0) Reorder(n, kept);
         for (int i = 0; i < n; ++i)
             if (focus < 0 || Follows(s, scratch[i], focus)) moves.push_back(scratch[i]);
         f.end = static_cast<uint32_t>(moves.size());
-        stack.push_back(f);
         peakStackBytes = std::max(peakStackBytes, stack.capacity() * sizeof(Frame) + moves.capacity() * sizeof(SearchMove));
     }
 
@@ -237,9 +267,10 @@ struct Search::Impl {
         stack.clear();
         moves.clear();
         roundStates = 0;
-        const uint64_t key = Key(start);
+        const KeyParts parts = PartsOf(start);
+        const uint64_t key = Key(start, parts);
         seen.Insert(key);
-        Push(start, SearchMove{}, -1, key);
+        Push(start, SearchMove{}, -1, key, parts);
     }
 
     // Rounds of 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, ... units: mostly short ones, and longer
@@ -319,7 +350,8 @@ struct Search::Impl {
             }
             if (limits.quickLossProofs && StuckCardsChanged(f.state, child) && Stuck(child)) continue;
             const int focus = FocusOf(f.state, child, move);
-            const uint64_t key = Key(child);
+            const KeyParts parts = PartsAfter(f.state, f.keyParts, child);
+            const uint64_t key = Key(child, parts);
             // Followed by every move, the same table was searched already.
             if (focus >= 0 && seen.Contains(key)) continue;
             const uint64_t kept = key ^ FocusKey(focus);
@@ -331,7 +363,7 @@ struct Search::Impl {
                 Finish(Verdict::TooCloseToCall);
                 break;
             }
-            Push(child, move, focus, kept);
+            Push(child, move, focus, kept, parts);
 
         }
         return done;

@@ -1,9 +1,36 @@
 #include "solver/transposition_table.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace solver::detail {
 
 namespace {
 constexpr size_t kFirstSlots = size_t{1} << 13;
+// A large memory page: a table of several of them takes one address-cache entry per page
+// instead of one per 4 KB.
+constexpr size_t kLargePage = size_t{2} << 20;
+constexpr size_t kCacheLine = 64;
+}  // namespace
+
+void TranspositionTable::Free::operator()(uint64_t* p) const { std::free(p); }
+
+TranspositionTable::Slots TranspositionTable::Allocate(size_t size) {
+    const size_t bytes = size * sizeof(uint64_t);
+    const bool large = bytes >= kLargePage;
+    void* p = std::aligned_alloc(large ? kLargePage : kCacheLine, bytes);
+    if (!p) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (large) madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+    std::memset(p, 0, bytes);
+    return Slots(static_cast<uint64_t*>(p));
 }
 
 void TranspositionTable::Reset(uint64_t maxKeys) {
@@ -11,11 +38,13 @@ void TranspositionTable::Reset(uint64_t maxKeys) {
     while (maxSlots_ < 2 * maxKeys) maxSlots_ *= 2;
     // A search that grew the table leaves it; the next starts small again, so clearing
     // stays cheap for the many small searches.
-    if (slots_.size() != kFirstSlots)
-        std::vector<uint64_t>(kFirstSlots, 0).swap(slots_);
-    else
-        std::fill(slots_.begin(), slots_.end(), 0);
-    mask_ = slots_.size() - 1;
+    if (size_ != kFirstSlots) {
+        slots_ = Allocate(kFirstSlots);
+        size_ = kFirstSlots;
+    } else {
+        std::memset(slots_.get(), 0, Bytes());
+    }
+    mask_ = size_ - 1;
     count_ = 0;
     peakBytes_ = Bytes();
 }
@@ -29,7 +58,7 @@ bool TranspositionTable::Insert(uint64_t key) {
     }
     slots_[i] = key;
     ++count_;
-    if (2 * count_ > slots_.size() && slots_.size() < maxSlots_) Grow();
+    if (2 * count_ > size_ && size_ < maxSlots_) Grow();
     return true;
 }
 
@@ -60,10 +89,11 @@ void TranspositionTable::Erase(uint64_t key) {
 }
 
 void TranspositionTable::Grow() {
-    std::vector<uint64_t> old(slots_.size() * 2, 0);
-    old.swap(slots_);
-    mask_ = slots_.size() - 1;
-    for (uint64_t key : old) {
+    const Slots old = std::exchange(slots_, Allocate(size_ * 2));
+    const size_t oldSize = std::exchange(size_, size_ * 2);
+    mask_ = size_ - 1;
+    for (size_t k = 0; k < oldSize; ++k) {
+        const uint64_t key = old[k];
         if (key == 0) continue;
         size_t i = static_cast<size_t>(key) & mask_;
         while (slots_[i] != 0) i = (i + 1) & mask_;

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace solver::detail {
 
@@ -17,12 +17,22 @@ public:
     bool Contains(uint64_t key) const;
     // Takes a kept key out again.
     void Erase(uint64_t key);
-    size_t Bytes() const { return slots_.size() * sizeof(uint64_t); }
+    // Asks the memory for the key's slot ahead of a look-up that comes soon.
+    void Prefetch(uint64_t key) const { __builtin_prefetch(&slots_[static_cast<size_t>(key) & mask_]); }
+    size_t Bytes() const { return size_ * sizeof(uint64_t); }
     size_t PeakBytes() const { return peakBytes_; }
 
 private:
+    struct Free {
+        void operator()(uint64_t* p) const;
+    };
+    using Slots = std::unique_ptr<uint64_t[], Free>;
+    // A zeroed array of `size` slots; a large one in large memory pages where the system
+    // has them, since a look-up lands anywhere in it.
+    static Slots Allocate(size_t size);
     void Grow();
-    std::vector<uint64_t> slots_;
+    Slots slots_;
+    size_t size_ = 0;
     size_t mask_ = 0;
     size_t count_ = 0;
     size_t maxSlots_ = 0;
