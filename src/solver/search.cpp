@@ -41,6 +41,8 @@ struct Search::Impl {
     };
 
     struct Frame {
+        // Made in place on the stack: the state is written at once, so left unset here.
+        Frame() {}
         State state;
         SearchMove via;     // the move that led here from the frame below
         uint32_t begin = 0;  // this frame's moves are moves[begin, end)
@@ -225,17 +227,21 @@ struct Search::Impl {
         }
     }
 
+    // A table on the stack is searched with its moves, in the order of the round.
     void Push(const State& s, const SearchMove& via, int focus, uint64_t kept, const KeyParts& keyParts) {
         Frame& f = stack.emplace_back();
         f.state = s;
+        Prepare(f, via, focus, kept, keyParts);
+    }
+    void Prepare(Frame& f, const SearchMove& via, int focus, uint64_t kept, const KeyParts& keyParts) {
         f.via = via;
         f.kept = kept;
         f.keyParts = keyParts;
         f.begin = f.next = static_cast<uint32_t>(moves.size());
-        const int n = GenerateMoves(s, rules, scratch);
+        const int n = GenerateMoves(f.state, rules, scratch);
         if (round > 0) Reorder(n, kept);
         for (int i = 0; i < n; ++i)
-            if (focus < 0 || Follows(s, scratch[i], focus)) moves.push_back(scratch[i]);
+            if (focus < 0 || Follows(f.state, scratch[i], focus)) moves.push_back(scratch[i]);
         f.end = static_cast<uint32_t>(moves.size());
         peakStackBytes = std::max(peakStackBytes, stack.capacity() * sizeof(Frame) + moves.capacity() * sizeof(SearchMove));
     }
@@ -341,30 +347,48 @@ struct Search::Impl {
                 continue;
             }
             const SearchMove move = moves[f.next++];
-            State child = f.state;
-            if (!Apply(child, move, rules, nullptr)) continue;
+            // The child is made in place on top of the stack (one copy of the table), and
+            // taken off again unless it is searched.
+            if (stack.size() == stack.capacity()) stack.reserve(2 * stack.size());
+            const Frame& parent = stack[stack.size() - 1];
+            Frame& next = stack.emplace_back();
+            State& child = next.state;
+            child = parent.state;
+            if (!Apply(child, move, rules, nullptr)) {
+                stack.pop_back();
+                continue;
+            }
             if (IsWon(child)) {
+                stack.pop_back();
                 WriteSolution(&move);
                 Finish(Verdict::Winnable);
                 break;
             }
-            if (limits.quickLossProofs && StuckCardsChanged(f.state, child) && Stuck(child)) continue;
-            const int focus = FocusOf(f.state, child, move);
-            const KeyParts parts = PartsAfter(f.state, f.keyParts, child);
+            const int focus = FocusOf(parent.state, child, move);
+            const KeyParts parts = PartsAfter(parent.state, parent.keyParts, child);
             const uint64_t key = Key(child, parts);
-            // Followed by every move, the same table was searched already.
-            if (focus >= 0 && seen.Contains(key)) continue;
             const uint64_t kept = key ^ FocusKey(focus);
-            if (limits.quickLossProofs && Blocked(f.state, child, kept)) continue;
-            if (!seen.Insert(kept)) continue;
+            // Both look-ups below miss the cache: ask for their slots together, early.
+            seen.Prefetch(key);
+            seen.Prefetch(kept);
+            if (limits.quickLossProofs && StuckCardsChanged(parent.state, child) && Stuck(child)) {
+                stack.pop_back();
+                continue;
+            }
+            // Followed by every move, the same table was searched already.
+            if ((focus >= 0 && seen.Contains(key)) || (limits.quickLossProofs && Blocked(parent.state, child, kept)) ||
+                !seen.Insert(kept)) {
+                stack.pop_back();
+                continue;
+            }
             ++visited;
             ++roundStates;
             if (++result.states > limits.maxStates) {
+                stack.pop_back();
                 Finish(Verdict::TooCloseToCall);
                 break;
             }
-            Push(child, move, focus, kept, parts);
-
+            Prepare(next, move, focus, kept, parts);
         }
         return done;
     }
