@@ -6,6 +6,7 @@
 #include "solver/moves.h"
 #include "solver/state.h"
 #include "solver/stuck_cards.h"
+#include "solver/table_key.h"
 #include "solver/transposition_table.h"
 
 namespace solver {
@@ -19,27 +20,9 @@ namespace {
 // order, than by one long one (what a round proves lost stays lost).
 constexpr uint64_t kShake = 100;
 
-uint64_t Mix(uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ULL;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebULL;
-    x ^= x >> 31;
-    return x;
-}
-
-
 }  // namespace
 
 struct Search::Impl {
-    // A table's key, in parts kept with each table on the stack so that a child's key is
-    // made from its parent's: only the piles a move changed, and the talon when a card
-    // left it, are looked at again.
-    struct KeyParts {
-        uint64_t pile[kPiles];  // each pile's share of the key (0 for an empty pile)
-        uint32_t talon = 0;     // the cards still in the talon, by where they lay in the root's
-    };
-
     struct Frame {
         // Made in place on the stack: the state is written at once, so left unset here.
         Frame() {}
@@ -74,50 +57,11 @@ struct Search::Impl {
     bool done = true;
     size_t peakStackBytes = 0;
 
-    // Piles without face-down cards are interchangeable, so a table's key does not depend
-    // on their order: the piles' shares are added up.
-    static uint64_t PileKey(const State& s, int p) {
-        if (s.len[p] == 0) return 0;
-        uint64_t k = s.down[p] ? (static_cast<uint64_t>(p + 1) << 56) ^ (static_cast<uint64_t>(s.down[p]) << 48)
-                               : 0x5bd1e995ULL;
-        for (int i = s.down[p]; i < s.len[p]; ++i) k = (k ^ s.pile[p][i]) * 0x100000001b3ULL;
-        return Mix(k);
-    }
-    uint32_t TalonMask(const State& s) const {
-        uint32_t talon = 0;
-        for (int i = 0; i < s.talonLen; ++i) talon |= uint32_t{1} << talonIndex[s.talon[i]];
-        return talon;
-    }
-    KeyParts PartsOf(const State& s) const {
-        KeyParts parts;
-        for (int p = 0; p < kPiles; ++p) parts.pile[p] = PileKey(s, p);
-        parts.talon = TalonMask(s);
-        return parts;
-    }
-    // A pile only changes at its top, so after one move (and the safe cards after it) a
-    // pile with the same length and face-down count holds the same cards; the talon only
-    // loses cards.
+    KeyParts PartsOf(const State& s) const { return KeyPartsOf(s, talonIndex); }
     KeyParts PartsAfter(const State& parent, const KeyParts& before, const State& s) const {
-        KeyParts parts = before;
-        for (int p = 0; p < kPiles; ++p)
-            if (s.len[p] != parent.len[p] || s.down[p] != parent.down[p]) parts.pile[p] = PileKey(s, p);
-        if (s.talonLen != parent.talonLen) parts.talon = TalonMask(s);
-        return parts;
+        return KeyPartsAfter(parent, before, s, talonIndex);
     }
-
-    uint64_t Key(const State& s, const KeyParts& parts) const {
-        uint64_t h = 0;
-        for (int p = 0; p < kPiles; ++p) h += parts.pile[p];
-        const uint64_t found = s.found[0] | s.found[1] << 4 | s.found[2] << 8 | s.found[3] << 12;
-        // Passes are free and endless, so every position a fresh pass stops at (0, d, 2d,
-        // ..., the end) reaches the same waste tops: those tables are one. Only a position
-        // off that grid, left by playing a waste card, reaches tops of its own. When the
-        // turn that empties the stock would end the game, no pass comes round again.
-        const bool onGrid = s.pos % rules.drawCount == 0 || s.pos == s.talonLen;
-        const bool positionCounts = !onGrid || (rules.gameEndsWhenNoMoveSeen && GameSeesNoMove(s, rules.drawCount));
-        const uint64_t pos = positionCounts ? s.pos : 31;
-        return h ^ Mix(found | uint64_t{parts.talon} << 16 | pos << 42 | uint64_t{1} << 63);
-    }
+    uint64_t Key(const State& s, const KeyParts& parts) const { return TableKey(s, parts, rules); }
 
     // The quick proof of a loss looks at the face-down cards, the cards on them and the
     // talon: worth doing again only when a card was turned or left the talon.
