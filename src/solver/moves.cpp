@@ -124,7 +124,24 @@ constexpr Parents MakeParents() {
 }
 constexpr Parents kParents = MakeParents();
 
-bool PilesFollow(Card lower, Card upper) { return RankOf(lower) == RankOf(upper) + 1 && OppositeColours(lower, upper); }
+// Card upper may lie on card lower in a run.
+inline bool PilesFollow(Card lower, Card upper) { return (kParents.of[upper] >> lower & 1u) != 0; }
+
+// The face-up top cards of the piles, one bit each, and the pile of each (set only for
+// those cards).
+struct FaceUpTops {
+    uint64_t cards = 0;
+    int8_t pile[kCards];
+    explicit FaceUpTops(const State& s) {
+        for (int p = 0; p < kPiles; ++p) {
+            if (s.len[p] == 0 || s.down[p] == s.len[p]) continue;
+            cards |= uint64_t{1} << s.Top(p);
+            pile[s.Top(p)] = static_cast<int8_t>(p);
+        }
+    }
+    // The tops card c may lie on.
+    uint64_t Taking(Card c) const { return kParents.of[c] & cards; }
+};
 
 Move Recorded(MoveKind kind, int from, int to, Card card) {
     Move m;
@@ -145,16 +162,33 @@ bool IsWon(const State& s) {
 }
 
 bool GameSeesNoMove(const State& s, int drawCount) {
-    // The tableau's hint: a top card that goes up, an ace, or a card of the top run that
-    // fits another pile, unless it would only go from one card onto another of its value.
+    // Any one hint is enough, so the cheap ones are looked for first.
+    // The tableau's hint, first part: a face-up top card that goes up, or an ace.
+    bool emptyPile = false;
     for (int a = 0; a < kPiles; ++a) {
         const int n = s.len[a];
-        if (n == 0) continue;
+        emptyPile = emptyPile || n == 0;
+        if (n == 0 || s.down[a] == n) continue;
         const Card top = s.Top(a);
-        if (s.down[a] < n) {
-            if (RankOf(top) > 1 && FoundationTakes(s, top)) return false;
-            if (RankOf(top) == kAce) return false;
-        }
+        if (RankOf(top) == kAce || FoundationTakes(s, top)) return false;
+    }
+    const FaceUpTops tops(s);
+    // The waste's hint: the cards the next pass would show, from the top down (the stock
+    // is empty, so the whole talon is the waste); a king among them counts when a pile is
+    // empty for it.
+    for (int a = s.talonLen; a > 0;) {
+        const Card c = s.talon[a - 1];
+        if (FoundationTakes(s, c) || RankOf(c) == kAce) return false;
+        if (RankOf(c) == kKing && emptyPile) return false;
+        if (tops.Taking(c)) return false;
+        const int r = a % drawCount;
+        a -= r > 0 ? r : drawCount;
+    }
+    // The tableau's hint, second part: a card of the top run that fits another pile,
+    // unless it would only go from one card onto another of its value.
+    for (int a = 0; a < kPiles && tops.cards; ++a) {
+        const int n = s.len[a];
+        if (n == 0) continue;
         int start = n - 1;
         for (int b = n; b >= 2; --b) {
             if (b - 2 >= s.down[a] && PilesFollow(s.pile[a][b - 2], s.pile[a][b - 1]))
@@ -164,29 +198,14 @@ bool GameSeesNoMove(const State& s, int drawCount) {
         }
         for (int k = start; k < n; ++k) {
             const Card c = s.pile[a][k];
-            for (int b = 0; b < kPiles; ++b) {
-                if (b == a || s.len[b] == 0 || s.down[b] == s.len[b]) continue;
-                const Card target = s.Top(b);
-                if (!PilesFollow(target, c)) continue;
+            for (uint64_t fits = tops.Taking(c); fits; fits &= fits - 1) {
+                const Card target = static_cast<Card>(std::countr_zero(fits));
+                if (tops.pile[target] == a) continue;
                 if (k == 0) return false;
                 const Card beneath = s.pile[a][k - 1];
                 if (RankOf(beneath) != RankOf(target) || k - 1 < s.down[a]) return false;
             }
         }
-    }
-    bool emptyPile = false;
-    for (int p = 0; p < kPiles; ++p) emptyPile = emptyPile || s.len[p] == 0;
-    // The waste's hint: the cards the next pass would show, from the top down (the stock
-    // is empty, so the whole talon is the waste); a king among them counts when a pile is
-    // empty for it.
-    for (int a = s.talonLen; a > 0;) {
-        const Card c = s.talon[a - 1];
-        if (FoundationTakes(s, c) || RankOf(c) == kAce) return false;
-        if (RankOf(c) == kKing && emptyPile) return false;
-        for (int b = 0; b < kPiles; ++b)
-            if (s.len[b] > 0 && s.down[b] < s.len[b] && PilesFollow(s.Top(b), c)) return false;
-        const int r = a % drawCount;
-        a -= r > 0 ? r : drawCount;
     }
     // A king with a run on it and cards under it, and an empty pile (colours not compared).
     bool kingRun = false;
@@ -224,19 +243,13 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
     // The face-up top cards, one bit each, and the pile of each: a card goes onto a pile
     // only where one of the two cards it may lie on is such a top (a king only into the
     // first empty pile: all empty piles are alike).
-    uint64_t tops = 0;
-    int8_t pileOfTop[kCards];
-    for (int p = 0; p < kPiles; ++p) {
-        if (s.len[p] == 0 || s.down[p] == s.len[p]) continue;
-        tops |= uint64_t{1} << s.Top(p);
-        pileOfTop[s.Top(p)] = static_cast<int8_t>(p);
-    }
+    const FaceUpTops tops(s);
     // The piles card c may go onto from pile a, in the order of the piles (at most two).
     auto addOntoPiles = [&](Card c, int a, Step kind, int from, int at, int taps, int order) {
-        uint64_t fits = kParents.of[c] & tops;
+        uint64_t fits = tops.Taking(c);
         int first = -1, second = -1;
         for (; fits; fits &= fits - 1) {
-            const int b = pileOfTop[std::countr_zero(fits)];
+            const int b = tops.pile[std::countr_zero(fits)];
             if (b == a) continue;
             if (first < 0)
                 first = b;
@@ -247,7 +260,7 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
         if (first >= 0) add(kind, from, first, at, taps, order);
         if (second >= 0) add(kind, from, second, at, taps, order);
     };
-    auto fitsSomewhere = [&](Card c) { return RankOf(c) == kKing ? firstEmpty >= 0 : (kParents.of[c] & tops) != 0; };
+    auto fitsSomewhere = [&](Card c) { return RankOf(c) == kKing ? firstEmpty >= 0 : tops.Taking(c) != 0; };
 
     // A king that could fill an empty pile at once: at the foot of a run on face-down
     // cards, in the talon, or on a foundation.
