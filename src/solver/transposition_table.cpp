@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <utility>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -36,14 +35,16 @@ TranspositionTable::Slots TranspositionTable::Allocate(size_t size) {
 void TranspositionTable::Reset(uint64_t maxKeys) {
     maxSlots_ = kFirstSlots;
     while (maxSlots_ < 2 * maxKeys) maxSlots_ *= 2;
-    // A search that grew the table leaves it; the next starts small again, so clearing
-    // stays cheap for the many small searches.
-    if (size_ != kFirstSlots) {
-        slots_ = Allocate(kFirstSlots);
-        size_ = kFirstSlots;
+    // Every search starts small again, so clearing stays cheap for the many small ones.
+    current_ = 0;
+    if (capacity_[0] < kFirstSlots) {
+        buffers_[0] = Allocate(kFirstSlots);
+        capacity_[0] = kFirstSlots;
     } else {
-        std::memset(slots_.get(), 0, Bytes());
+        std::memset(buffers_[0].get(), 0, kFirstSlots * sizeof(uint64_t));
     }
+    slots_ = buffers_[0].get();
+    size_ = kFirstSlots;
     mask_ = size_ - 1;
     count_ = 0;
     peakBytes_ = Bytes();
@@ -89,8 +90,19 @@ void TranspositionTable::Erase(uint64_t key) {
 }
 
 void TranspositionTable::Grow() {
-    const Slots old = std::exchange(slots_, Allocate(size_ * 2));
-    const size_t oldSize = std::exchange(size_, size_ * 2);
+    const uint64_t* old = slots_;
+    const size_t oldSize = size_;
+    const int next = 1 - current_;
+    size_ *= 2;
+    if (capacity_[next] < size_) {
+        buffers_[next].reset();
+        buffers_[next] = Allocate(size_);
+        capacity_[next] = size_;
+    } else {
+        std::memset(buffers_[next].get(), 0, Bytes());
+    }
+    current_ = next;
+    slots_ = buffers_[next].get();
     mask_ = size_ - 1;
     for (size_t k = 0; k < oldSize; ++k) {
         const uint64_t key = old[k];

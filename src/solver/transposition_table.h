@@ -1,6 +1,10 @@
 #pragma once
 // The set of tables already seen, as 64-bit keys in one open-addressed array that starts
 // small and doubles up to a ceiling set by the budget. Zero marks a free slot.
+//
+// The array lives in one of two buffers that are kept from one search to the next: each
+// doubling moves the keys into the other one, so a search that grows as far as the last
+// one reuses its memory instead of asking the system for fresh pages.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,8 +35,11 @@ private:
     // has them, since a look-up lands anywhere in it.
     static Slots Allocate(size_t size);
     void Grow();
-    Slots slots_;
-    size_t size_ = 0;
+    Slots buffers_[2];
+    size_t capacity_[2] = {0, 0};  // slots each buffer holds
+    int current_ = 0;              // the buffer in use
+    uint64_t* slots_ = nullptr;    // its slots
+    size_t size_ = 0;              // of which this many are in use
     size_t mask_ = 0;
     size_t count_ = 0;
     size_t maxSlots_ = 0;
