@@ -1,35 +1,24 @@
 #include "solver/transposition_table.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <new>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace solver::detail {
 
 namespace {
 constexpr size_t kFirstSlots = size_t{1} << 13;
-// A large memory page: a table of several of them takes one address-cache entry per page
-// instead of one per 4 KB.
-constexpr size_t kLargePage = size_t{2} << 20;
+// A look-up reads the slots from the key's home on: from the start of a cache line, the
+// first ones come in one read.
 constexpr size_t kCacheLine = 64;
 }  // namespace
 
-void TranspositionTable::Free::operator()(uint64_t* p) const { std::free(p); }
+void TranspositionTable::Free::operator()(uint64_t* p) const { ::operator delete(p, std::align_val_t{kCacheLine}); }
 
 TranspositionTable::Slots TranspositionTable::Allocate(size_t size) {
     const size_t bytes = size * sizeof(uint64_t);
-    const bool large = bytes >= kLargePage;
-    void* p = std::aligned_alloc(large ? kLargePage : kCacheLine, bytes);
-    if (!p) throw std::bad_alloc();
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (large) madvise(p, bytes, MADV_HUGEPAGE);
-#endif
+    auto* p = static_cast<uint64_t*>(::operator new(bytes, std::align_val_t{kCacheLine}));
     std::memset(p, 0, bytes);
-    return Slots(static_cast<uint64_t*>(p));
+    return Slots(p);
 }
 
 void TranspositionTable::Reset(uint64_t maxKeys) {

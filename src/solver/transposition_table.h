@@ -31,8 +31,7 @@ private:
         void operator()(uint64_t* p) const;
     };
     using Slots = std::unique_ptr<uint64_t[], Free>;
-    // A zeroed array of `size` slots; a large one in large memory pages where the system
-    // has them, since a look-up lands anywhere in it.
+    // A zeroed array of `size` slots (a power of two, at least a cache line).
     static Slots Allocate(size_t size);
     void Grow();
     Slots buffers_[2];
