@@ -21,18 +21,6 @@ struct AxisFit {
     int step = 1;  // Steps: pixels per texel
 };
 
-// SDL's software renderer turns a quad's texture coordinates into a rectangle of whole
-// texels so: the start truncated, the width the end less the start, truncated.
-struct SourceSpan {
-    int start = 0, width = 0;
-};
-SourceSpan SdlSource(float c0, float c1, float size) {
-    SourceSpan s;
-    s.start = static_cast<int>(c0 * size);
-    s.width = static_cast<int>(c1 * size - static_cast<float>(s.start));
-    return s;
-}
-
 AxisFit Classify(int d0, int d1, float c0, float c1, float size) {
     const int pixels = d1 - d0;
     const SourceSpan src = SdlSource(c0, c1, size);
@@ -186,6 +174,13 @@ PixelRect ExactRegion(const DrawList& list, const std::vector<DrawVertex>& verti
         if (!moved) break;
     }
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SourceSpan SdlSource(float c0, float c1, float size) {
+    SourceSpan s;
+    s.start = static_cast<int>(c0 * size);
+    s.width = static_cast<int>(c1 * size - static_cast<float>(s.start));
+    return s;
 }
 
 void BuildExactGeometry(const DrawList& list, const std::vector<DrawVertex>& vertices,

@@ -47,6 +47,14 @@ struct IndexPart {
     bool Takes(size_t end) const { return kind == Kind::All || (kind == Kind::Before) == (end <= split); }
 };
 
+// SDL's software renderer turns a quad's texture coordinates (c0..c1 along an axis of a
+// texture `size` texels long) into a rectangle of whole texels so: the start truncated,
+// the width the end less the start, truncated.
+struct SourceSpan {
+    int start = 0, width = 0;
+};
+SourceSpan SdlSource(float c0, float c1, float size);
+
 // The region widened as above for the list's vertices as the renderer hands them over
 // (after QuadClipper: cut to the screen, edges on whole pixels), within the screen. Only
 // the quads of `part` are drawn under the clip: the rest comes from a plain copy of a kept

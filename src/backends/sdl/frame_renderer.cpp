@@ -39,7 +39,7 @@ Uint32 OutputFormat(SDL_Renderer* renderer) {
 }  // namespace
 
 SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), blur_(renderer, OutputFormat(renderer)) {
+    : renderer_(renderer), textures_(renderer), blur_(renderer, OutputFormat(renderer)), faded_(renderer) {
     static_assert(sizeof(DrawVertex::rgba) == sizeof(SDL_Color));
     SDL_RendererInfo info;
     keepFrames_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -58,6 +58,7 @@ void SdlFrameRenderer::DropKeptStart() {
 
 void SdlFrameRenderer::ResetDeviceObjects() {
     DropKeptStart();
+    faded_.Clear();
     textures_.Clear();
     blur_.Clear();
     if (frameTarget_) SDL_DestroyTexture(frameTarget_);
@@ -144,8 +145,43 @@ bool SdlFrameRenderer::DrawCommands(const DrawList& list, const TextureRegistry&
         }
         SDL_Texture* texture = textures_.Get(textures, cmd.texture);
         if (!texture) continue;
-        ok = DrawTriangles(geometry_.ranges[i], texture) && ok;
+        const Texture* info = keepFrames_ ? textures.Find(cmd.texture) : nullptr;
+        if (info)
+            ok = DrawWithFadedCopies(geometry_.ranges[i], texture, *info, textures.Serial()) && ok;
+        else
+            ok = DrawTriangles(geometry_.ranges[i], texture) && ok;
     }
+    return ok;
+}
+
+bool SdlFrameRenderer::DrawWithFadedCopies(const ExactGeometry::Range& range, SDL_Texture* texture,
+                                           const Texture& info, uint64_t registrySerial) {
+    const std::vector<uint32_t>& indices = geometry_.indices;
+    const std::vector<DrawVertex>& vertices = geometry_.vertices;
+    const size_t end = std::min<size_t>(indices.size(), size_t{range.first} + range.count);
+    const uint64_t now = SDL_GetTicks64();
+    bool ok = true;
+    size_t pending = range.first;  // the first index not yet drawn
+    size_t at = range.first;
+    while (at + 3 <= end) {
+        const uint32_t* i = &indices[at];
+        const uint32_t b = i[0];
+        const bool quad = at + 6 <= end && i[1] == b + 1 && i[2] == b + 2 && i[3] == b && i[4] == b + 2 &&
+                          i[5] == b + 3 && size_t{b} + 4 <= vertices.size();
+        FadedCopies::Quad faded;
+        if (!quad || !FadedCopies::Recognise(&vertices[b], info.image.width, info.image.height, faded)) {
+            at += quad ? 6 : 3;
+            continue;
+        }
+        if (at > pending)
+            ok = DrawTriangles({static_cast<uint32_t>(pending), static_cast<uint32_t>(at - pending)}, texture) && ok;
+        if (!faded_.Draw(texture, registrySerial, info.id, info.version, faded, now))
+            ok = DrawTriangles({static_cast<uint32_t>(at), 6}, texture) && ok;
+        at += 6;
+        pending = at;
+    }
+    if (end > pending)
+        ok = DrawTriangles({static_cast<uint32_t>(pending), static_cast<uint32_t>(end - pending)}, texture) && ok;
     return ok;
 }
 
@@ -158,6 +194,7 @@ bool SdlFrameRenderer::Draw(const DrawList& list, const TextureRegistry& texture
     // A whole frame follows a change of textures or size: the base shows the old ones.
     base_.split = 0;
     if (base_.texture && SDL_GetTicks64() - base_.usedAtMs > kKeepStartMs) DropKeptStart();
+    faded_.DropUnused(SDL_GetTicks64(), kKeepStartMs);
     int width = 0, height = 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     OutputSize(width, height);
@@ -266,6 +303,7 @@ bool SdlFrameRenderer::FillKeptStart(const DrawList& list, const std::vector<Dra
 
 bool SdlFrameRenderer::DrawRegion(const DrawList& list, const TextureRegistry& textures, const PixelRect& region,
                                   uint32_t unchangedIndices, bool moving) {
+    faded_.DropUnused(SDL_GetTicks64(), kKeepStartMs);
     int width = 0, height = 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     OutputSize(width, height);

@@ -20,6 +20,7 @@
 #include "backends/sdl/backdrop_blur.h"
 #include "backends/common/frame_change.h"
 #include "backends/sdl/exact_region.h"
+#include "backends/sdl/faded_copies.h"
 #include "backends/sdl/quad_clipper.h"
 #include "backends/sdl/texture_cache.h"
 
@@ -27,6 +28,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Color;
 class TextureRegistry;
+struct Texture;
 
 class SdlFrameRenderer {
 public:
@@ -62,6 +64,8 @@ public:
     // The pixels the last region redraw drew (the region asked for, widened so that the
     // frame comes out as a whole redraw would draw it).
     const PixelRect& LastRegion() const { return lastRegion_; }
+    // The faded copies kept now (a hint's ghost card and its glow while it glides).
+    const FadedCopies& Faded() const { return faded_; }
 
 private:
     // The picture of the unchanging start of the list (the base), kept between frames.
@@ -86,10 +90,14 @@ private:
                          const PixelRect* region);
     bool DrawCommands(const DrawList& list, const TextureRegistry& textures, int width, int height, bool offscreen);
     bool DrawTriangles(const ExactGeometry::Range& range, SDL_Texture* texture);
+    // The same, with the faded quads among them drawn from faded copies (see FadedCopies).
+    bool DrawWithFadedCopies(const ExactGeometry::Range& range, SDL_Texture* texture, const Texture& info,
+                             uint64_t registrySerial);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
     BackdropBlur blur_;
+    FadedCopies faded_;
     QuadClipper clipper_;
     SDL_Texture* frameTarget_ = nullptr;
     int targetWidth_ = 0;
