@@ -319,7 +319,8 @@ struct Search::Impl {
                 stack.pop_back();
                 continue;
             }
-            // Followed by every move, the same table was searched already.
+            // Not searched again: a table followed only by some moves whose table was searched
+            // already with every move, a table shown lost, a table seen.
             if ((focus >= 0 && seen.Contains(key)) || (limits.quickLossProofs && Blocked(parent.state, child, kept)) ||
                 !seen.Insert(kept)) {
                 stack.pop_back();
