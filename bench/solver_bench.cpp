@@ -165,6 +165,15 @@ void RunMode(const Options& o, Enums::ModeGame mode, const char* name) {
     std::printf("  time per deal   median %.3f ms, p90 %.3f ms, p99 %.3f ms, max %.1f ms, mean %.3f ms\n",
                 Percentile(ms, 0.5), Percentile(ms, 0.9), Percentile(ms, 0.99), Percentile(ms, 1.0),
                 std::accumulate(ms.begin(), ms.end(), 0.0) / n);
+    // A search that uses its whole budget sets the slow end: its time is tables / (tables a second).
+    double fullStates = 0, fullMs = 0;
+    for (const DealRun& r : runs)
+        if (r.verdict == solver::Verdict::TooCloseToCall) {
+            fullStates += static_cast<double>(r.states);
+            fullMs += r.ms;
+        }
+    if (fullMs > 0)
+        std::printf("  tables a second, searches that ran out of budget: %.0f\n", 1000.0 * fullStates / fullMs);
     std::printf("  memory per search median %.2f MB, p99 %.2f MB, max %.2f MB; most states %llu\n",
                 Percentile(mb, 0.5), Percentile(mb, 0.99), Percentile(mb, 1.0), static_cast<unsigned long long>(maxStates));
     std::printf("  moves of a win  median %.0f, max %.0f\n", Percentile(movesWon, 0.5), Percentile(movesWon, 1.0));

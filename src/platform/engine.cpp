@@ -122,6 +122,8 @@ void Engine::Step(float deltaTime) {
     time_.deltaTime = std::max(0.0f, deltaTime);
     time_.time += time_.deltaTime;
     time_.frameCount++;
+    // Asked for anew by the updates of this step that still animate.
+    frameWantedAt_ = -1;
     // Calls scheduled during this frame count their delay from now, not from the last frame.
     calls_.SetNow(time_.time);
 
@@ -143,6 +145,11 @@ void Engine::Step(float deltaTime) {
     calls_.Advance(time_.time);
     DispatchFrameCalls(kLate);
     FlushDestroyed();
+}
+
+void Engine::WantFrameIn(double seconds) {
+    const double at = time_.time + std::max(0.0, seconds);
+    if (frameWantedAt_ < 0 || at < frameWantedAt_) frameWantedAt_ = at;
 }
 
 void Engine::RunStarts() {
@@ -182,6 +189,7 @@ double Engine::NextWorkIn() const {
     const double tween = tweens_.NextDueIn();
     if (tween == 0) return 0;
     consider(tween);
+    if (frameWantedAt_ >= 0) consider(std::max(0.0, frameWantedAt_ - time_.time));
     consider(routines_.NextDueIn());
     consider(calls_.NextDueIn());
     return next;

@@ -128,6 +128,13 @@ public:
     // Seconds until the next frame has work: 0 when something moves or waits for a frame,
     // negative when nothing is due at all (the backend may sleep until input arrives).
     double NextWorkIn() const;
+    // A component that animates in its own update (not through a tween or a routine) asks
+    // for its next frame, `seconds` of game time from now (0: the display's next). It asks
+    // again in every update that still animates: a step in which nothing asks lets the loop
+    // rest.
+    void WantFrameIn(double seconds);
+    // Whether something animates on its own so (the last step asked for a frame).
+    bool FrameWanted() const { return frameWantedAt_ >= 0; }
 
     // Counts for tests and benchmarks.
     size_t LiveNodeCount() const;
@@ -162,6 +169,7 @@ private:
     bool systemReducedMotion_ = false;
     bool pendingActivation_ = false;
     float fixedAccumulator_ = 0;
+    double frameWantedAt_ = -1;  // game time a component's own animation wants a frame at; < 0: none
 
     FrameTime time_;
     RoutineScheduler routines_;

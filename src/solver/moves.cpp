@@ -1,6 +1,7 @@
 #include "solver/moves.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace solver::detail {
 
@@ -44,17 +45,18 @@ bool SurvivesLanding(const State& s, const Rules& rules) {
 // can keep a game alive once the talon is empty: there a card goes up by itself only when
 // both cards one lower of the other colour and those two lower of its own are up, as before.
 // Aces and twos are always safe.
-bool IsSafeToPutUp(const State& s, Card c, const Rules& rules) {
+bool IsSafeToPutUp(const uint8_t* found, Card c, const Rules& rules) {
     const int rank = RankOf(c);
     if (rank <= 2) return true;
     const int slack = rules.gameEndsWhenNoMoveSeen ? 0 : 1;
     for (int t = 0; t < kSuits; ++t) {
         if (t == SuitOf(c)) continue;
         const bool otherColour = IsRed(MakeCard(t, 1)) != IsRed(c);
-        if (s.found[t] < (otherColour ? rank - 1 : rank - 2) - slack) return false;
+        if (found[t] < (otherColour ? rank - 1 : rank - 2) - slack) return false;
     }
     return true;
 }
+bool IsSafeToPutUp(const State& s, Card c, const Rules& rules) { return IsSafeToPutUp(s.found, c, rules); }
 
 // The cards that could come onto another card now, one bit each: the talon cards some taps
 // bring to the top of the waste, and the heads of the runs that may move (see
@@ -77,15 +79,15 @@ uint64_t Coverers(const State& s, bool kingWaiting, uint32_t talonTops) {
 // too, or, when a card of the other colour on a foundation could cover it later, another
 // such card (see the search). A table where none of those could come is a dead end: the
 // move is not made at all. Could a card one lower of the other colour come onto c: one
-// of the coverers, or the top of its foundation? (after: the table once c lies on the
-// tableau; a foundation card safe to keep up there is not brought down.)
-bool CouldBeCovered(const State& after, Card c, uint64_t coverers, const Rules& rules) {
+// of the coverers, or the top of its foundation? (after: the foundations once c lies on
+// the tableau; a foundation card safe to keep up there is not brought down.)
+bool CouldBeCovered(const uint8_t* after, Card c, uint64_t coverers, const Rules& rules) {
     const int rank = RankOf(c);
     for (int t = 0; t < kSuits; ++t) {
         if (IsRed(MakeCard(t, 1)) == IsRed(c)) continue;
         const Card lower = MakeCard(t, rank - 1);
-        if (after.found[t] >= rank) return true;
-        if (after.found[t] == rank - 1) {
+        if (after[t] >= rank) return true;
+        if (after[t] == rank - 1) {
             if (!IsSafeToPutUp(after, lower, rules)) return true;
         } else if (coverers >> lower & 1u) {
             return true;
@@ -105,7 +107,41 @@ uint32_t TalonTops(const State& s, int drawCount) {
     return tops;
 }
 
-bool PilesFollow(Card lower, Card upper) { return RankOf(lower) == RankOf(upper) + 1 && OppositeColours(lower, upper); }
+// The cards each card may lie on in a run, one bit each: the two one higher of the other
+// colour (none for a king).
+struct Parents {
+    uint64_t of[kCards];
+};
+constexpr Parents MakeParents() {
+    Parents p{};
+    for (int c = 0; c < kCards; ++c) {
+        const int rank = c % kRanks + 1, suit = c / kRanks;
+        const bool red = suit == Diamonds || suit == Hearts;
+        for (int t = 0; t < kSuits && rank < kKing; ++t)
+            if ((t == Diamonds || t == Hearts) != red) p.of[c] |= uint64_t{1} << (t * kRanks + rank);
+    }
+    return p;
+}
+constexpr Parents kParents = MakeParents();
+
+// Card upper may lie on card lower in a run.
+inline bool PilesFollow(Card lower, Card upper) { return (kParents.of[upper] >> lower & 1u) != 0; }
+
+// The face-up top cards of the piles, one bit each, and the pile of each (set only for
+// those cards).
+struct FaceUpTops {
+    uint64_t cards = 0;
+    int8_t pile[kCards];
+    explicit FaceUpTops(const State& s) {
+        for (int p = 0; p < kPiles; ++p) {
+            if (s.len[p] == 0 || s.down[p] == s.len[p]) continue;
+            cards |= uint64_t{1} << s.Top(p);
+            pile[s.Top(p)] = static_cast<int8_t>(p);
+        }
+    }
+    // The tops card c may lie on.
+    uint64_t Taking(Card c) const { return kParents.of[c] & cards; }
+};
 
 Move Recorded(MoveKind kind, int from, int to, Card card) {
     Move m;
@@ -126,16 +162,33 @@ bool IsWon(const State& s) {
 }
 
 bool GameSeesNoMove(const State& s, int drawCount) {
-    // The tableau's hint: a top card that goes up, an ace, or a card of the top run that
-    // fits another pile, unless it would only go from one card onto another of its value.
+    // Any one hint is enough, so the cheap ones are looked for first.
+    // The tableau's hint, first part: a face-up top card that goes up, or an ace.
+    bool emptyPile = false;
     for (int a = 0; a < kPiles; ++a) {
         const int n = s.len[a];
-        if (n == 0) continue;
+        emptyPile = emptyPile || n == 0;
+        if (n == 0 || s.down[a] == n) continue;
         const Card top = s.Top(a);
-        if (s.down[a] < n) {
-            if (RankOf(top) > 1 && FoundationTakes(s, top)) return false;
-            if (RankOf(top) == kAce) return false;
-        }
+        if (RankOf(top) == kAce || FoundationTakes(s, top)) return false;
+    }
+    const FaceUpTops tops(s);
+    // The waste's hint: the cards the next pass would show, from the top down (the stock
+    // is empty, so the whole talon is the waste); a king among them counts when a pile is
+    // empty for it.
+    for (int a = s.talonLen; a > 0;) {
+        const Card c = s.talon[a - 1];
+        if (FoundationTakes(s, c) || RankOf(c) == kAce) return false;
+        if (RankOf(c) == kKing && emptyPile) return false;
+        if (tops.Taking(c)) return false;
+        const int r = a % drawCount;
+        a -= r > 0 ? r : drawCount;
+    }
+    // The tableau's hint, second part: a card of the top run that fits another pile,
+    // unless it would only go from one card onto another of its value.
+    for (int a = 0; a < kPiles && tops.cards; ++a) {
+        const int n = s.len[a];
+        if (n == 0) continue;
         int start = n - 1;
         for (int b = n; b >= 2; --b) {
             if (b - 2 >= s.down[a] && PilesFollow(s.pile[a][b - 2], s.pile[a][b - 1]))
@@ -145,29 +198,14 @@ bool GameSeesNoMove(const State& s, int drawCount) {
         }
         for (int k = start; k < n; ++k) {
             const Card c = s.pile[a][k];
-            for (int b = 0; b < kPiles; ++b) {
-                if (b == a || s.len[b] == 0 || s.down[b] == s.len[b]) continue;
-                const Card target = s.Top(b);
-                if (!PilesFollow(target, c)) continue;
+            for (uint64_t fits = tops.Taking(c); fits; fits &= fits - 1) {
+                const Card target = static_cast<Card>(std::countr_zero(fits));
+                if (tops.pile[target] == a) continue;
                 if (k == 0) return false;
                 const Card beneath = s.pile[a][k - 1];
                 if (RankOf(beneath) != RankOf(target) || k - 1 < s.down[a]) return false;
             }
         }
-    }
-    bool emptyPile = false;
-    for (int p = 0; p < kPiles; ++p) emptyPile = emptyPile || s.len[p] == 0;
-    // The waste's hint: the cards the next pass would show, from the top down (the stock
-    // is empty, so the whole talon is the waste); a king among them counts when a pile is
-    // empty for it.
-    for (int a = s.talonLen; a > 0;) {
-        const Card c = s.talon[a - 1];
-        if (FoundationTakes(s, c) || RankOf(c) == kAce) return false;
-        if (RankOf(c) == kKing && emptyPile) return false;
-        for (int b = 0; b < kPiles; ++b)
-            if (s.len[b] > 0 && s.down[b] < s.len[b] && PilesFollow(s.Top(b), c)) return false;
-        const int r = a % drawCount;
-        a -= r > 0 ? r : drawCount;
     }
     // A king with a run on it and cards under it, and an empty pile (colours not compared).
     bool kingRun = false;
@@ -202,16 +240,53 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
     for (int p = 0; p < kPiles && firstEmpty < 0; ++p)
         if (s.len[p] == 0) firstEmpty = p;
 
+    // The face-up top cards, one bit each, and the pile of each: a card goes onto a pile
+    // only where one of the two cards it may lie on is such a top (a king only into the
+    // first empty pile: all empty piles are alike).
+    const FaceUpTops tops(s);
+    // The piles card c may go onto from pile a, in the order of the piles (at most two).
+    auto addOntoPiles = [&](Card c, int a, Step kind, int from, int at, int taps, int order) {
+        uint64_t fits = tops.Taking(c);
+        int first = -1, second = -1;
+        for (; fits; fits &= fits - 1) {
+            const int b = tops.pile[std::countr_zero(fits)];
+            if (b == a) continue;
+            if (first < 0)
+                first = b;
+            else
+                second = b;
+        }
+        if (second >= 0 && second < first) std::swap(first, second);
+        if (first >= 0) add(kind, from, first, at, taps, order);
+        if (second >= 0) add(kind, from, second, at, taps, order);
+    };
+    auto fitsSomewhere = [&](Card c) { return RankOf(c) == kKing ? firstEmpty >= 0 : tops.Taking(c) != 0; };
+
     // A king that could fill an empty pile at once: at the foot of a run on face-down
     // cards, in the talon, or on a foundation.
-    bool kingWaiting = false;
+    bool kingOnFaceDown = false;
     for (int p = 0; p < kPiles; ++p)
-        kingWaiting = kingWaiting || (s.down[p] > 0 && RankOf(s.pile[p][s.down[p]]) == kKing);
-    for (int i = 0; i < s.talonLen; ++i) kingWaiting = kingWaiting || RankOf(s.talon[i]) == kKing;
-    for (int f = 0; f < kSuits; ++f) kingWaiting = kingWaiting || s.found[f] == kRanks;
+        kingOnFaceDown = kingOnFaceDown || (s.down[p] > 0 && RankOf(s.pile[p][s.down[p]]) == kKing);
+    bool kingWaiting = kingOnFaceDown;
+    for (int i = 0; i < s.talonLen && !kingWaiting; ++i) kingWaiting = RankOf(s.talon[i]) == kKing;
+    for (int f = 0; f < kSuits && !kingWaiting; ++f) kingWaiting = s.found[f] == kRanks;
 
-    const uint32_t talonTops = TalonTops(s, rules.drawCount);
-    const uint64_t coverers = Coverers(s, kingWaiting, talonTops);
+    // The talon cards some taps bring up, and the cards that could cover another, worked
+    // out only when a move asks for them.
+    uint32_t talonTops = 0;
+    bool talonTopsKnown = false;
+    auto getTalonTops = [&] {
+        if (!talonTopsKnown) talonTops = TalonTops(s, rules.drawCount);
+        talonTopsKnown = true;
+        return talonTops;
+    };
+    uint64_t coverers = 0;
+    bool coverersKnown = false;
+    auto getCoverers = [&] {
+        if (!coverersKnown) coverers = Coverers(s, kingWaiting, getTalonTops());
+        coverersKnown = true;
+        return coverers;
+    };
 
     // A foundation's top card comes back down only to hold another card (never one that
     // would be put straight back up); under the plain rules only when a card could cover
@@ -220,9 +295,9 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
         const Card c = MakeCard(f, s.found[f]);
         if (IsSafeToPutUp(s, c, rules)) return false;
         if (rules.gameEndsWhenNoMoveSeen) return true;
-        State after = s;
-        --after.found[f];
-        if (CouldBeCovered(after, c, coverers, rules)) return true;
+        uint8_t after[kSuits] = {s.found[0], s.found[1], s.found[2], s.found[3]};
+        --after[f];
+        if (CouldBeCovered(after, c, getCoverers(), rules)) return true;
         const Card under = MakeCard(f, s.found[f] - 1);
         for (int b = 0; b < kPiles && s.found[f] > 1; ++b)
             if (s.len[b] > 0 && TableauTakes(s, b, under)) return true;
@@ -234,13 +309,11 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
     // could cover it too), or from a foundation when it would come down at all.
     bool kingComes = kingWaiting;
     if (kingWaiting && !rules.gameEndsWhenNoMoveSeen) {
-        kingComes = false;
-        for (int p = 0; p < kPiles; ++p)
-            kingComes = kingComes || (s.down[p] > 0 && RankOf(s.pile[p][s.down[p]]) == kKing);
+        kingComes = kingOnFaceDown;
         for (int i = 0; i < s.talonLen && !kingComes; ++i) {
             const Card c = s.talon[i];
-            kingComes = RankOf(c) == kKing && (talonTops >> i & 1u) &&
-                        (rules.drawCount != 1 || CouldBeCovered(s, c, coverers, rules));
+            kingComes = RankOf(c) == kKing && (getTalonTops() >> i & 1u) &&
+                        (rules.drawCount != 1 || CouldBeCovered(s.found, c, getCoverers(), rules));
         }
         for (int f = 0; f < kSuits && !kingComes; ++f) kingComes = s.found[f] == kRanks && comesDown(f);
     }
@@ -262,14 +335,11 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
             if (!reveals && !empties && !FoundationTakes(s, s.pile[a][i - 1])) continue;
             if (empties && !reveals && !kingComes) continue;
             const int order = reveals ? 100 + down : empties ? 60 : 75;
-            for (int b = 0; b < kPiles; ++b) {
-                if (b == a) continue;
-                if (s.len[b] == 0) {
-                    // All empty piles are alike; a king already at the bottom stays.
-                    if (b == firstEmpty && RankOf(c) == kKing && !empties) add(Step::TableauToTableau, a, b, i, 0, order);
-                } else if (TableauTakes(s, b, c)) {
-                    add(Step::TableauToTableau, a, b, i, 0, order);
-                }
+            if (RankOf(c) == kKing) {
+                // A king already at the bottom stays.
+                if (firstEmpty >= 0 && !empties) add(Step::TableauToTableau, a, firstEmpty, i, 0, order);
+            } else {
+                addOntoPiles(c, a, Step::TableauToTableau, a, i, 0, order);
             }
         }
     }
@@ -283,14 +353,12 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
                 const Card c = s.talon[cur - 1];
                 if (FoundationTakes(s, c)) add(Step::TalonToFoundation, 0, 0, cur - 1, taps, 85 - taps);
                 // In Easy a card laid from the waste must be covered at once.
-                if (RankOf(c) != kAce && (rules.drawCount != 1 || CouldBeCovered(s, c, coverers, rules))) {
-                    for (int b = 0; b < kPiles; ++b) {
-                        if (s.len[b] == 0) {
-                            if (b == firstEmpty && RankOf(c) == kKing) add(Step::TalonToTableau, 0, b, cur - 1, taps, 40 - taps);
-                        } else if (TableauTakes(s, b, c)) {
-                            add(Step::TalonToTableau, 0, b, cur - 1, taps, 65 - taps);
-                        }
-                    }
+                if (RankOf(c) != kAce && fitsSomewhere(c) &&
+                    (rules.drawCount != 1 || CouldBeCovered(s.found, c, getCoverers(), rules))) {
+                    if (RankOf(c) == kKing)
+                        add(Step::TalonToTableau, 0, firstEmpty, cur - 1, taps, 40 - taps);
+                    else
+                        addOntoPiles(c, -1, Step::TalonToTableau, 0, cur - 1, taps, 65 - taps);
                 }
             }
             visited |= 1u << cur;
@@ -306,15 +374,13 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
 
     // A foundation's top card back onto a pile.
     for (int f = 0; f < kSuits; ++f) {
-        if (s.found[f] == 0 || !comesDown(f)) continue;
+        if (s.found[f] == 0) continue;
         const Card c = MakeCard(f, s.found[f]);
-        for (int b = 0; b < kPiles; ++b) {
-            if (s.len[b] == 0) {
-                if (b == firstEmpty && RankOf(c) == kKing) add(Step::FoundationToTableau, f, b, 0, 0, 5);
-            } else if (TableauTakes(s, b, c)) {
-                add(Step::FoundationToTableau, f, b, 0, 0, 10);
-            }
-        }
+        if (!fitsSomewhere(c) || !comesDown(f)) continue;
+        if (RankOf(c) == kKing)
+            add(Step::FoundationToTableau, f, firstEmpty, 0, 0, 5);
+        else
+            addOntoPiles(c, -1, Step::FoundationToTableau, f, 0, 0, 10);
     }
 
     // Best first, ties in the order found (an insertion sort: few moves, and no buffer).

@@ -6,6 +6,7 @@
 #include "solver/moves.h"
 #include "solver/state.h"
 #include "solver/stuck_cards.h"
+#include "solver/table_key.h"
 #include "solver/transposition_table.h"
 
 namespace solver {
@@ -19,26 +20,19 @@ namespace {
 // order, than by one long one (what a round proves lost stays lost).
 constexpr uint64_t kShake = 100;
 
-uint64_t Mix(uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ULL;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebULL;
-    x ^= x >> 31;
-    return x;
-}
-
-
 }  // namespace
 
 struct Search::Impl {
     struct Frame {
+        // Made in place on the stack: the state is written at once, so left unset here.
+        Frame() {}
         State state;
         SearchMove via;     // the move that led here from the frame below
         uint32_t begin = 0;  // this frame's moves are moves[begin, end)
         uint32_t next = 0;   // the next one to try
         uint32_t end = 0;
         uint64_t kept = 0;   // the key the table is kept under while it is searched
+        KeyParts keyParts;   // the parts of its key (without the focus)
     };
 
     Limits limits;
@@ -63,29 +57,11 @@ struct Search::Impl {
     bool done = true;
     size_t peakStackBytes = 0;
 
-    uint64_t Key(const State& s) const {
-        // Piles without face-down cards are interchangeable, so a table's key does not
-        // depend on their order: the piles' keys are added up.
-        uint64_t h = 0;
-        for (int p = 0; p < kPiles; ++p) {
-            if (s.len[p] == 0) continue;
-            uint64_t k = s.down[p] ? (static_cast<uint64_t>(p + 1) << 56) ^ (static_cast<uint64_t>(s.down[p]) << 48)
-                                   : 0x5bd1e995ULL;
-            for (int i = s.down[p]; i < s.len[p]; ++i) k = (k ^ s.pile[p][i]) * 0x100000001b3ULL;
-            h += Mix(k);
-        }
-        uint64_t talon = 0;
-        for (int i = 0; i < s.talonLen; ++i) talon |= uint64_t{1} << talonIndex[s.talon[i]];
-        const uint64_t found = s.found[0] | s.found[1] << 4 | s.found[2] << 8 | s.found[3] << 12;
-        // Passes are free and endless, so every position a fresh pass stops at (0, d, 2d,
-        // ..., the end) reaches the same waste tops: those tables are one. Only a position
-        // off that grid, left by playing a waste card, reaches tops of its own. When the
-        // turn that empties the stock would end the game, no pass comes round again.
-        const bool onGrid = s.pos % rules.drawCount == 0 || s.pos == s.talonLen;
-        const bool positionCounts = !onGrid || (rules.gameEndsWhenNoMoveSeen && GameSeesNoMove(s, rules.drawCount));
-        const uint64_t pos = positionCounts ? s.pos : 31;
-        return h ^ Mix(found | talon << 16 | pos << 42 | uint64_t{1} << 63);
+    KeyParts PartsOf(const State& s) const { return KeyPartsOf(s, talonIndex); }
+    KeyParts PartsAfter(const State& parent, const KeyParts& before, const State& s) const {
+        return KeyPartsAfter(parent, before, s, talonIndex);
     }
+    uint64_t Key(const State& s, const KeyParts& parts) const { return TableKey(s, parts, rules); }
 
     // The quick proof of a loss looks at the face-down cards, the cards on them and the
     // talon: worth doing again only when a card was turned or left the talon.
@@ -193,18 +169,22 @@ struct Search::Impl {
         }
     }
 
-    void Push(const State& s, const SearchMove& via, int focus, uint64_t kept) {
-        Frame f;
+    // A table on the stack is searched with its moves, in the order of the round.
+    void Push(const State& s, const SearchMove& via, int focus, uint64_t kept, const KeyParts& keyParts) {
+        Frame& f = stack.emplace_back();
         f.state = s;
+        Prepare(f, via, focus, kept, keyParts);
+    }
+    void Prepare(Frame& f, const SearchMove& via, int focus, uint64_t kept, const KeyParts& keyParts) {
         f.via = via;
         f.kept = kept;
+        f.keyParts = keyParts;
         f.begin = f.next = static_cast<uint32_t>(moves.size());
-        const int n = GenerateMoves(s, rules, scratch);
+        const int n = GenerateMoves(f.state, rules, scratch);
         if (round > 0) Reorder(n, kept);
         for (int i = 0; i < n; ++i)
-            if (focus < 0 || Follows(s, scratch[i], focus)) moves.push_back(scratch[i]);
+            if (focus < 0 || Follows(f.state, scratch[i], focus)) moves.push_back(scratch[i]);
         f.end = static_cast<uint32_t>(moves.size());
-        stack.push_back(f);
         peakStackBytes = std::max(peakStackBytes, stack.capacity() * sizeof(Frame) + moves.capacity() * sizeof(SearchMove));
     }
 
@@ -235,9 +215,10 @@ struct Search::Impl {
         stack.clear();
         moves.clear();
         roundStates = 0;
-        const uint64_t key = Key(start);
+        const KeyParts parts = PartsOf(start);
+        const uint64_t key = Key(start, parts);
         seen.Insert(key);
-        Push(start, SearchMove{}, -1, key);
+        Push(start, SearchMove{}, -1, key, parts);
     }
 
     // Rounds of 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, ... units: mostly short ones, and longer
@@ -308,30 +289,49 @@ struct Search::Impl {
                 continue;
             }
             const SearchMove move = moves[f.next++];
-            State child = f.state;
-            if (!Apply(child, move, rules, nullptr)) continue;
+            // The child is made in place on top of the stack (one copy of the table), and
+            // taken off again unless it is searched.
+            if (stack.size() == stack.capacity()) stack.reserve(2 * stack.size());
+            const Frame& parent = stack[stack.size() - 1];
+            Frame& next = stack.emplace_back();
+            State& child = next.state;
+            child = parent.state;
+            if (!Apply(child, move, rules, nullptr)) {
+                stack.pop_back();
+                continue;
+            }
             if (IsWon(child)) {
+                stack.pop_back();
                 WriteSolution(&move);
                 Finish(Verdict::Winnable);
                 break;
             }
-            const bool proofsChanged = limits.quickLossProofs && StuckCardsChanged(f.state, child);
-            if (proofsChanged && Stuck(child)) continue;
-            const int focus = FocusOf(f.state, child, move);
-            const uint64_t key = Key(child);
-            // Followed by every move, the same table was searched already.
-            if (focus >= 0 && seen.Contains(key)) continue;
+            const int focus = FocusOf(parent.state, child, move);
+            const KeyParts parts = PartsAfter(parent.state, parent.keyParts, child);
+            const uint64_t key = Key(child, parts);
             const uint64_t kept = key ^ FocusKey(focus);
-            if (proofsChanged && Blocked(child, kept)) continue;
-            if (!seen.Insert(kept)) continue;
+            // Both look-ups below miss the cache: ask for their slots together, early.
+            seen.Prefetch(key);
+            seen.Prefetch(kept);
+            const bool proofsChanged = limits.quickLossProofs && StuckCardsChanged(parent.state, child);
+            if (proofsChanged && Stuck(child)) {
+                stack.pop_back();
+                continue;
+            }
+            // Not searched again: a table followed only by some moves whose table was searched
+            // already with every move, a table shown lost, a table seen.
+            if ((focus >= 0 && seen.Contains(key)) || (proofsChanged && Blocked(child, kept)) || !seen.Insert(kept)) {
+                stack.pop_back();
+                continue;
+            }
             ++visited;
             ++roundStates;
             if (++result.states > limits.maxStates) {
+                stack.pop_back();
                 Finish(Verdict::TooCloseToCall);
                 break;
             }
-            Push(child, move, focus, kept);
-
+            Prepare(next, move, focus, kept, parts);
         }
         return done;
     }

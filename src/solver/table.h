@@ -21,8 +21,28 @@ constexpr int kAce = 1;
 constexpr int kKing = 13;
 
 constexpr Card MakeCard(int suit, int rank) { return static_cast<Card>(suit * kRanks + rank - 1); }
-constexpr int SuitOf(Card c) { return c / kRanks; }
-constexpr int RankOf(Card c) { return c % kRanks + 1; }
+
+namespace detail {
+// A card's suit and rank, looked up: the search asks for them millions of times a second,
+// and a look-up is cheaper than dividing by 13. Every byte has an entry, as the division
+// would give it.
+struct CardFacts {
+    uint8_t suit[256];
+    uint8_t rank[256];
+};
+constexpr CardFacts MakeCardFacts() {
+    CardFacts f{};
+    for (int c = 0; c < 256; ++c) {
+        f.suit[c] = static_cast<uint8_t>(c / kRanks);
+        f.rank[c] = static_cast<uint8_t>(c % kRanks + 1);
+    }
+    return f;
+}
+inline constexpr CardFacts kCardFacts = MakeCardFacts();
+}  // namespace detail
+
+constexpr int SuitOf(Card c) { return detail::kCardFacts.suit[c]; }
+constexpr int RankOf(Card c) { return detail::kCardFacts.rank[c]; }
 constexpr bool IsRed(Card c) { return SuitOf(c) == Diamonds || SuitOf(c) == Hearts; }
 // "7H", "TC", "KS": for messages and tests.
 std::string CardName(Card c);

@@ -1,6 +1,8 @@
 #include "solver/reference_game.h"
 
+#include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace reference {
 
@@ -269,6 +271,7 @@ std::vector<Move> Game::LegalMoves() const {
 
 std::string Game::Key() const {
     std::string k;
+    k.reserve(3 * solver::kPiles + solver::kSuits + 2 + static_cast<size_t>(CardsLeft()));
     for (int p = 0; p < solver::kPiles; ++p) {
         k += static_cast<char>(down[p]);
         k.append(piles[p].begin(), piles[p].end());
@@ -285,11 +288,12 @@ bool WinnableByExhaustiveSearch(const solver::Table& table, bool gameEndsWhenNoM
                                 bool& exhausted) {
     exhausted = false;
     std::unordered_set<std::string> seen;
+    seen.reserve(std::min<size_t>(maxStates, 1u << 16) + 1);
     std::vector<Game> stack{Game::From(table, gameEndsWhenNoMoveSeen)};
     if (stack.back().Won()) return true;
     seen.insert(stack.back().Key());
     while (!stack.empty()) {
-        const Game g = stack.back();
+        const Game g = std::move(stack.back());
         stack.pop_back();
         for (const Move& m : g.LegalMoves()) {
             Game next = g;

@@ -39,4 +39,29 @@ TEST(TranspositionTable, ErasingKeepsEveryOtherKeyFindable) {
     EXPECT_FALSE(table.Insert(keys[7]));
 }
 
+// The memory of one search is reused by the next: what the last one kept must be gone,
+// and every key kept through the doublings must be found.
+TEST(TranspositionTable, ANewSearchFindsNothingOfTheLast) {
+    solver::detail::TranspositionTable table;
+    std::mt19937_64 random(5);
+    std::vector<uint64_t> first(300000), second(200000);
+    for (uint64_t& k : first) k = random();
+    for (uint64_t& k : second) k = random();
+    table.Reset(first.size());
+    for (uint64_t k : first) ASSERT_TRUE(table.Insert(k));
+    EXPECT_GE(table.Bytes(), 2 * first.size() * sizeof(uint64_t));
+    for (uint64_t k : first) ASSERT_TRUE(table.Contains(k));
+    for (int search = 0; search < 2; ++search) {
+        table.Reset(first.size());
+        // Small at first, then through the doublings again, into the buffers kept.
+        for (size_t n = 0; n < second.size(); ++n) {
+            ASSERT_TRUE(table.Insert(second[n])) << "search " << search << ", key " << n;
+            if (n == 1000 || n + 1 == second.size()) {
+                for (size_t m = 0; m < first.size(); m += 7) ASSERT_FALSE(table.Contains(first[m])) << "after " << n + 1;
+                for (size_t m = 0; m <= n; ++m) ASSERT_TRUE(table.Contains(second[m])) << "after " << n + 1;
+            }
+        }
+    }
+}
+
 }  // namespace

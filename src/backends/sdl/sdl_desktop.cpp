@@ -158,7 +158,7 @@ bool SdlDesktop::DrawFrame() {
     if (!forceDraw_ && texturesCurrent && diff.kind == FrameDifference::Kind::None) return false;
     if (!forceDraw_ && texturesCurrent && diff.kind == FrameDifference::Kind::Region)
         renderer_->DrawRegion(list_, engine_.Textures(), diff.region, diff.unchangedIndices,
-                              engine_.Tweens().ActiveCount() > 0);
+                              engine_.Tweens().ActiveCount() > 0 || engine_.FrameWanted());
     else
         renderer_->Draw(list_, engine_.Textures());
     // Pictures arrive in bulk (start-up, a redraw after a resize): once the renderer holds

@@ -57,6 +57,8 @@ void CardLift::OnUpdate() {
     const float step = GetEngine().Time().deltaTime * kLiftPerSecond;
     amount_ = target > amount_ ? std::min(target, amount_ + step) : std::max(target, amount_ - step);
     Show(amount_);
+    // Settling on its own: the loop must not sleep before the card has come down.
+    if (amount_ != target) GetEngine().WantFrameIn(0);
 }
 
 void CardLift::Show(float amount) {

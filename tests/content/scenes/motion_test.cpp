@@ -103,6 +103,40 @@ TEST_F(MotionTest, StockHintPulsesWhileOnAndFadesAwayWhenOff) {
     EXPECT_EQ(stock->TransformCardsHidden->drawScale, 1.0f);
 }
 
+TEST_F(MotionTest, StockHintAsksForItsFramesWhileItBreathesThenHoldsStillAndLetsTheLoopRest) {
+    GameSession s;
+    ASSERT_TRUE(s.StartDealtGame());
+    HidenCardsManager* stock = HidenCardsManager::Instance();
+    auto* pulse = stock->TransformCardsHidden->Parent()->FindChild("StockHint")->GetComponent<content::StockPulse>();
+    ImageView* glow = pulse->glow.Get();
+    ASSERT_NE(glow, nullptr);
+
+    stock->EnableHintAnimation();
+    s.Frames(2);
+    // Without the ask, a table at rest would sleep until the clock's next second and the
+    // pulse would jump once a second instead of breathing.
+    EXPECT_TRUE(s.engine.FrameWanted());
+    EXPECT_GE(s.engine.NextWorkIn(), 0.0);
+    EXPECT_LE(s.engine.NextWorkIn(), 1.0 / 30 + 1e-6);
+
+    ASSERT_TRUE(s.RunUntil([&] { return pulse->Held(); }, 6.0f)) << "three breaths, then the glow holds";
+    s.Seconds(0.5f);
+    const float held = glow->color.a;
+    EXPECT_NEAR(held, 0.35f + 0.65f * 0.6f, 0.01f) << "as bright as the calm glow";
+    EXPECT_EQ(stock->TransformCardsHidden->drawScale, 1.0f) << "the pile settles back to its size";
+    EXPECT_FALSE(s.engine.FrameWanted()) << "nothing moves: the loop may rest";
+    s.Seconds(2.0f);
+    EXPECT_EQ(glow->color.a, held);
+
+    stock->DisableHintAnimation();
+    s.Seconds(0.5f);
+    EXPECT_EQ(glow->color.a, 0.0f);
+    stock->EnableHintAnimation();
+    s.Frames(40);
+    EXPECT_FALSE(pulse->Held()) << "a new hint breathes again";
+    EXPECT_GT(stock->TransformCardsHidden->drawScale, 1.0f);
+}
+
 TEST_F(MotionTest, GhostCardCarriesAHaloThatFollowsAndFadesWithIt) {
     GameSession s;
     ASSERT_TRUE(s.StartDealtGame());

@@ -54,4 +54,36 @@ TEST(FrameOrder, NextWorkInIsZeroWhileSomethingMovesAndSleepsOtherwise) {
     engine.Tweens().Move(node, {1, 0, 0}, 0.1f);
     EXPECT_EQ(engine.NextWorkIn(), 0);
 }
+
+// A component that animates in its own update asks for its frames; the loop must not sleep
+// through them, and rests again once nothing asks.
+class Breathing : public SceneComponent {
+public:
+    Breathing() { ReceiveFrameCalls(); }
+    double every = 0.05;
+    bool asking = true;
+    void Update() override {
+        if (asking) GetEngine().WantFrameIn(every);
+    }
+};
+
+TEST(FrameOrder, AnAnimationOfAComponentsOwnWakesTheLoopForItsFramesUntilItStopsAsking) {
+    Engine engine;
+    SceneNode* node = SceneNode::Create("N");
+    auto* breathing = node->AddComponent<Breathing>();
+    node->AddComponent<SceneComponent>()->InvokeRepeating("Tick", 1.0f, 1.0f, [] {});
+    engine.Step(0.016f);  // Start
+    engine.Step(0.016f);
+    EXPECT_TRUE(engine.FrameWanted());
+    EXPECT_NEAR(engine.NextWorkIn(), 0.05, 1e-6) << "its next frame comes before the timer's";
+    engine.WantFrameIn(0.5);
+    EXPECT_NEAR(engine.NextWorkIn(), 0.05, 1e-6) << "the earliest ask wins";
+    engine.WantFrameIn(0);
+    EXPECT_EQ(engine.NextWorkIn(), 0) << "the display's next frame";
+
+    breathing->asking = false;
+    engine.Step(0.016f);
+    EXPECT_FALSE(engine.FrameWanted()) << "a step in which nothing asks lets the loop rest";
+    EXPECT_NEAR(engine.NextWorkIn(), 1.0 - 3 * 0.016, 1e-5) << "until the timer (three steps on)";
+}
 }  // namespace
