@@ -2,9 +2,8 @@
 // hidden, and again, until the hint is dismissed or replaced. With reduced motion the
 // ghost waits where the card would go, still and steady, on the same timing.
 //
-// The glide is shown at 30 frames a second: a hint may be left up for minutes while the
-// player thinks, and a slow, half-transparent ghost needs no more (a software-drawn
-// window then spends half as much on it).
+// The glide is shown at kGlideFramesPerSecond (a software-drawn window then spends less
+// than half as much on it as at the display's rate).
 
 #include "play/hint_cards_manager.h"
 
@@ -18,7 +17,7 @@ namespace {
 
 constexpr float kGlideSeconds = Contains::DurationPreview;
 constexpr float kHiddenSeconds = Contains::DurationFade;
-constexpr float kGlideFrameSeconds = 1.0f / 30.0f;
+constexpr float kGlideFrameSeconds = 1.0f / HintCardsManager::kGlideFramesPerSecond;
 constexpr float kGlideEndAlpha = 0.5f;
 constexpr float kCalmAlpha = 0.75f;
 

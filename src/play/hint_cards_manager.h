@@ -12,6 +12,10 @@ class SceneNode;
 
 class HintCardsManager : public Singleton<HintCardsManager> {
 public:
+    // The ghost's glide changes the picture this often: a hint may be left up for minutes
+    // while the player thinks, and a slow, half-transparent ghost needs no more.
+    static constexpr int kGlideFramesPerSecond = 25;
+
     Ref<SceneNode> HolderHintCards;
     Ref<ImageView> Cards;
     RoutineHandle handle;

@@ -120,9 +120,10 @@ TEST_F(HintTest, GhostGlidesOneSecondThenHidesFourTenthsAndRepeats) {
     }
 }
 
-// A hint may stay up for minutes: its glide changes the picture 30 times a second, and in
-// between the loop may sleep until the next of those frames.
-TEST_F(HintTest, GhostGlideChangesThePictureThirtyTimesASecondAndLetsTheLoopSleepBetween) {
+// A hint may stay up for minutes: its glide changes the picture only so many times a
+// second, and in between the loop may sleep until the next of those frames.
+TEST_F(HintTest, GhostGlideChangesThePictureAtItsOwnRateAndLetsTheLoopSleepBetween) {
+    constexpr int rate = HintCardsManager::kGlideFramesPerSecond;
     table->Arrange(Layout({"#5C 7H", "8S"}, {}, "#3D", ""));
     table->gamePlay->ShowHintGame();
     ASSERT_TRUE(Ghost()->ActiveSelf());
@@ -137,15 +138,15 @@ TEST_F(HintTest, GhostGlideChangesThePictureThirtyTimesASecondAndLetsTheLoopSlee
         shownAt = GhostImage()->Node()->Position();
         shownAlpha = GhostImage()->color.a;
         ASSERT_LT(changes, 100) << "the glide never reached its end";
-        // Between frames the loop may sleep: the glide's next frame is 1/30 s away (the clock's
-        // tick may come sooner).
+        // Between frames the loop may sleep: the glide's next frame is a frame of its rate away
+        // (the clock's tick may come sooner).
         if (changes > 1 && shownAt != end) {
             EXPECT_GT(engine.NextWorkIn(), 0) << "frame " << changes;
-            EXPECT_LE(engine.NextWorkIn(), 1.0 / 30.0 + 1e-4) << "frame " << changes;
+            EXPECT_LE(engine.NextWorkIn(), 1.0 / rate + 1e-4) << "frame " << changes;
         }
     }
-    EXPECT_GE(changes, 28) << "a glide of a second at 30 frames a second";
-    EXPECT_LE(changes, 31);
+    EXPECT_GE(changes, rate - 2) << "a glide of a second at its rate";
+    EXPECT_LE(changes, rate + 1);
     EXPECT_NEAR(GhostImage()->color.a, 0.5f, 1e-4) << "the glide ends as before: at half opacity, on the pile";
 }
 

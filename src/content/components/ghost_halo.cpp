@@ -8,10 +8,10 @@ namespace content {
 
 void GhostHalo::OnEnable() {
     RegisterSystem::OnEnable();
-    OnUpdate();
+    OnLateUpdate();
 }
 
-void GhostHalo::OnUpdate() {
+void GhostHalo::OnLateUpdate() {
     SceneNode* node = Node();
     auto* halo = node ? node->GetComponent<ImageView>() : nullptr;
     ImageView* card = ghost.Get();

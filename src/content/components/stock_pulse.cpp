@@ -9,6 +9,7 @@
 #include "platform/scene_node.h"
 #include "platform/ui/animation_controller.h"
 #include "platform/ui/image_view.h"
+#include "play/hint_cards_manager.h"
 
 namespace content {
 
@@ -17,7 +18,7 @@ constexpr float kEasePerSecond = 5.0f;
 constexpr float kSwell = 0.05f;
 constexpr float kCalmPulse = 0.6f;
 // A slow breath of a few pixels needs no more frames than the hint's gliding ghost.
-constexpr double kPulseFrameSeconds = 1.0 / 30.0;
+constexpr double kPulseFrameSeconds = 1.0 / HintCardsManager::kGlideFramesPerSecond;
 // After a few breaths the glow holds still, as bright as the calm one: a hint left up
 // while the player thinks then costs nothing more (the stack beneath the glow is drawn
 // again in every frame of a breath).

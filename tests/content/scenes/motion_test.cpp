@@ -117,7 +117,7 @@ TEST_F(MotionTest, StockHintAsksForItsFramesWhileItBreathesThenHoldsStillAndLets
     // pulse would jump once a second instead of breathing.
     EXPECT_TRUE(s.engine.FrameWanted());
     EXPECT_GE(s.engine.NextWorkIn(), 0.0);
-    EXPECT_LE(s.engine.NextWorkIn(), 1.0 / 30 + 1e-6);
+    EXPECT_LE(s.engine.NextWorkIn(), 1.0 / HintCardsManager::kGlideFramesPerSecond + 1e-6);
 
     ASSERT_TRUE(s.RunUntil([&] { return pulse->Held(); }, 6.0f)) << "three breaths, then the glow holds";
     s.Seconds(0.5f);
@@ -146,10 +146,13 @@ TEST_F(MotionTest, GhostCardCarriesAHaloThatFollowsAndFadesWithIt) {
     hint->ShowHint(from, to, TopOfPile(0)->GetDataCard()->CardSprite);
     SceneNode* halo = s.Find("GhostHalo");
     ASSERT_NE(halo, nullptr);
-    s.Seconds(0.5f);
     ImageView* ghost = hint->Cards.Get();
+    for (int frame = 0; frame < 30; ++frame) {
+        s.Frames(1);
+        // Followed after the frame's tweens: never a glide frame behind.
+        ASSERT_LT((halo->Position() - ghost->Node()->Position()).Magnitude(), 1e-4f) << "frame " << frame;
+    }
     EXPECT_TRUE(halo->ActiveInHierarchy());
-    EXPECT_LT((halo->Position() - ghost->Node()->Position()).Magnitude(), 0.5f);
     EXPECT_GT(halo->GetComponent<ImageView>()->color.a, 0.3f);
     EXPECT_GT(halo->GetComponent<ImageView>()->size.x, content::kCardWidth) << "a halo around the card";
     hint->DisableHint();
