@@ -171,8 +171,8 @@ TEST(BlockedCards, CallsLostOnlyTablesThatAreLost) {
     int blockedOnly = 0;  // tables only this proof calls lost, in both modes
     for (int draw : {1, 3}) {
         std::mt19937 random(777u + static_cast<uint32_t>(draw));
-        int compared = 0, lost = 0;
-        // Not fewer in the shorter sanitizer run: few small tables are lost, fewer blocked.
+        int blocked = 0, confirmed = 0;
+        // Not fewer in the shorter sanitizer run: few small tables are blocked.
         const int tables = 160;
         for (int i = 0; i < tables; ++i) {
             const int left = 6 + static_cast<int>(random() % 6);
@@ -182,17 +182,21 @@ TEST(BlockedCards, CallsLostOnlyTablesThatAreLost) {
             const bool isBlocked = SomeCardIsBlocked(s, draw), isStuck = SomeCardIsStuck(s, draw);
             // Every loss the quicker proof finds, this one finds too.
             EXPECT_TRUE(isBlocked || !isStuck) << "table " << i << ", draw " << draw;
+            // Only a table the proof calls lost can prove it wrong: the search of every line
+            // of play, the costly part, runs for those alone.
+            if (!isBlocked) continue;
+            ++blocked;
             bool exhausted = false;
             const bool winnable = reference::WinnableByExhaustiveSearch(t, false, 50000, exhausted);
             if (exhausted) continue;
-            ++compared;
-            lost += !winnable;
-            blockedOnly += isBlocked && !isStuck;
-            EXPECT_FALSE(isBlocked && winnable) << "table " << i << " with " << left << " cards left, draw " << draw;
+            ++confirmed;
+            blockedOnly += !isStuck;
+            EXPECT_FALSE(winnable) << "table " << i << " with " << left << " cards left, draw " << draw;
         }
-        // Enough tables of each kind for the comparison to mean something.
-        EXPECT_GE(compared, tables / 2) << "draw " << draw;
-        EXPECT_GE(lost, tables / 20) << "draw " << draw;
+        // Enough blocked tables, nearly all of them searched to the end, for the comparison to
+        // mean something.
+        EXPECT_GE(blocked, tables / 20) << "draw " << draw;
+        EXPECT_GE(confirmed, blocked * 3 / 4) << "draw " << draw;
     }
     EXPECT_GE(blockedOnly, 3);
 }
