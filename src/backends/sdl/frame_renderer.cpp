@@ -164,10 +164,9 @@ bool SdlFrameRenderer::DrawWithFadedCopies(const ExactGeometry::Range& range, SD
     size_t pending = range.first;  // the first index not yet drawn
     size_t at = range.first;
     while (at + 3 <= end) {
-        const uint32_t* i = &indices[at];
-        const uint32_t b = i[0];
-        const bool quad = at + 6 <= end && i[1] == b + 1 && i[2] == b + 2 && i[3] == b && i[4] == b + 2 &&
-                          i[5] == b + 3 && size_t{b} + 4 <= vertices.size();
+        const uint32_t b = indices[at];
+        const bool quad =
+            at + 6 <= end && QuadClipper::IsQuadLayout(&indices[at]) && size_t{b} + 4 <= vertices.size();
         FadedCopies::Quad faded;
         if (!quad || !FadedCopies::Recognise(&vertices[b], info.image.width, info.image.height, faded)) {
             at += quad ? 6 : 3;

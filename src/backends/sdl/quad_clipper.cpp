@@ -30,9 +30,8 @@ bool Whole(float v) { return v == std::floor(v); }
 
 bool QuadClipper::IsUprightQuad(const DrawList& list, size_t at) {
     if (at + 6 > list.indices.size()) return false;
-    const uint32_t* i = &list.indices[at];
-    const uint32_t b = i[0];
-    if (i[1] != b + 1 || i[2] != b + 2 || i[3] != b || i[4] != b + 2 || i[5] != b + 3) return false;
+    if (!IsQuadLayout(&list.indices[at])) return false;
+    const uint32_t b = list.indices[at];
     if (size_t{b} + 4 > list.vertices.size()) return false;
     const DrawVertex* v = &list.vertices[b];
     return v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x && v[0].v == v[1].v &&

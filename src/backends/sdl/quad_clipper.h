@@ -26,6 +26,11 @@ public:
     // (top left, top right, bottom right, bottom left), upright, with upright texture
     // coordinates.
     static bool IsUprightQuad(const DrawList& list, size_t at);
+    // Whether six indices lay out one quad as DrawList::AddQuad does: b, b+1, b+2, b, b+2, b+3.
+    static bool IsQuadLayout(const uint32_t* i) {
+        const uint32_t b = i[0];
+        return i[1] == b + 1 && i[2] == b + 2 && i[3] == b && i[4] == b + 2 && i[5] == b + 3;
+    }
 
 private:
     std::vector<DrawVertex> scratch_;

@@ -34,11 +34,15 @@ float HoldPhase() {
 void StockPulse::OnEnable() {
     RegisterSystem::OnEnable();
     level_ = 0;
+    Restart();
+    Show(0);
+}
+
+void StockPulse::Restart() {
     phase_ = 0;
     breaths_ = 0;
     held_ = false;
     swellShare_ = 1;
-    Show(0);
 }
 
 void StockPulse::OnDisable() {
@@ -52,13 +56,7 @@ void StockPulse::OnUpdate() {
     AnimationController* c = controller.Get();
     const bool on = c && c->GetBool(hash);
     const float dt = GetEngine().Time().deltaTime;
-    if (on && !wasOn_) {
-        // A new hint: breathe again from the start.
-        phase_ = 0;
-        breaths_ = 0;
-        held_ = false;
-        swellShare_ = 1;
-    }
+    if (on && !wasOn_) Restart();  // a new hint breathes again from the start
     wasOn_ = on;
     if (!on && level_ == 0) return;
     level_ = on ? std::min(1.0f, level_ + dt * kEasePerSecond) : std::max(0.0f, level_ - dt * kEasePerSecond);

@@ -29,6 +29,7 @@ public:
 
 private:
     void Show(float pulse);
+    void Restart();  // the breaths from the first
     float level_ = 0;  // eases in and out when the parameter changes
     float phase_ = 0;
     int breaths_ = 0;  // whole breaths since the hint came
