@@ -20,6 +20,11 @@ namespace {
 // order, than by one long one (what a round proves lost stays lost).
 constexpr uint64_t kShake = 100;
 
+// The one-card twin's turns against the search's own (Limits::turnStates): on deals 1 to
+// 2000 with three cards a turn, turns twice as long left 1.35 % of them open, equal ones
+// 1.45 % (2.60 % without the twin), and four to sixteen times as long no fewer.
+constexpr uint64_t kOneCardTurnsLonger = 2;
+
 }  // namespace
 
 struct Search::Impl {
@@ -56,6 +61,16 @@ struct Search::Impl {
     Result result;
     bool done = true;
     size_t peakStackBytes = 0;
+
+    // The same table with one card a turn under the plain rules, searched alongside on two
+    // thirds of the budget while it runs: its loss is this table's loss.
+    std::unique_ptr<Impl> oneCard;
+    Table oneCardTable;  // kept until its first turn: most searches end before it
+    bool oneCardStarted = false;
+    bool oneCardRunning = false;
+    bool oneCardsTurn = false;
+    uint64_t turnLeft = 0;  // tables left in the turn
+    uint64_t oneCardStates = 0;  // of result.states, the tables it visited
 
     KeyParts PartsOf(const State& s) const { return KeyPartsOf(s, talonIndex); }
     KeyParts PartsAfter(const State& parent, const KeyParts& before, const State& s) const {
@@ -188,9 +203,16 @@ struct Search::Impl {
         peakStackBytes = std::max(peakStackBytes, stack.capacity() * sizeof(Frame) + moves.capacity() * sizeof(SearchMove));
     }
 
+    size_t MemoryBytes() const {
+        const size_t own = seen.PeakBytes() + peakStackBytes + stuckAnswers.size() * sizeof(StuckAnswer);
+        return own + (oneCardStates > 0 ? oneCard->MemoryBytes() : 0);
+    }
+
     void Finish(Verdict verdict) {
         result.verdict = verdict;
-        result.memoryBytes = seen.PeakBytes() + peakStackBytes + stuckAnswers.size() * sizeof(StuckAnswer);
+        if (verdict != Verdict::Winnable) result.moves.clear();
+        result.memoryBytes = MemoryBytes();
+        oneCardRunning = false;
         done = true;
     }
 
@@ -241,6 +263,74 @@ struct Search::Impl {
     }
 
     void Start(const Table& table) {
+        oneCardRunning = false;
+        oneCardStates = 0;
+        oneCardsTurn = false;
+        turnLeft = TurnStates(false);
+        StartOwn(table);
+        if (done || table.drawCount != 3 || !limits.oneCardTurnProof) return;
+        oneCardTable = table;
+        oneCardTable.drawCount = 1;
+        oneCardStarted = false;
+        oneCardRunning = true;
+    }
+
+    void StartOneCard() {
+        if (!oneCard) {
+            oneCard = std::make_unique<Impl>();
+            oneCard->limits = limits;
+            oneCard->limits.gameEndsWhenNoMoveSeen = false;
+            oneCard->limits.oneCardTurnProof = false;
+        }
+        oneCard->StartOwn(oneCardTable);
+        oneCardStarted = true;
+    }
+
+    // A loss with one card a turn is a loss here; a win there says nothing, and the search
+    // goes on alone.
+    void TakeOneCardAnswer() {
+        if (!oneCard->done) return;
+        oneCardRunning = false;
+        if (oneCard->result.verdict == Verdict::NotWinnable) Finish(Verdict::NotWinnable);
+    }
+
+    uint64_t ContinueOneCard(uint64_t budget) {
+        if (!oneCardStarted) {
+            StartOneCard();
+            TakeOneCardAnswer();
+            if (!oneCardRunning) return 1;
+        }
+        const uint64_t before = oneCard->result.states;
+        oneCard->ContinueOwn(budget);
+        const uint64_t visited = oneCard->result.states - before;
+        oneCardStates += visited;
+        result.states += visited;
+        if (result.states > limits.maxStates)
+            Finish(Verdict::TooCloseToCall);
+        else
+            TakeOneCardAnswer();
+        return std::max<uint64_t>(visited, 1);
+    }
+
+    uint64_t TurnStates(bool oneCards) const {
+        return std::max<uint64_t>(limits.turnStates, 1) * (oneCards ? kOneCardTurnsLonger : 1);
+    }
+
+    bool Continue(uint64_t budget) {
+        for (uint64_t visited = 0; !done && visited < budget;) {
+            const uint64_t step = std::min(budget - visited, turnLeft);
+            const uint64_t n = oneCardsTurn ? ContinueOneCard(step) : ContinueOwn(step);
+            visited += n;
+            turnLeft -= std::min(n, turnLeft);
+            if (turnLeft == 0 || !oneCardRunning) {
+                oneCardsTurn = !oneCardsTurn && oneCardRunning;
+                turnLeft = TurnStates(oneCardsTurn);
+            }
+        }
+        return done;
+    }
+
+    void StartOwn(const Table& table) {
         result = Result{};
         stack.clear();
         moves.clear();
@@ -275,8 +365,10 @@ struct Search::Impl {
         Begin();
     }
 
-    bool Continue(uint64_t budget) {
-        for (uint64_t visited = 0; !done && visited < budget;) {
+    // Visits up to `budget` tables of this search's own; returns how many.
+    uint64_t ContinueOwn(uint64_t budget) {
+        uint64_t visited = 0;
+        while (!done && visited < budget) {
             if (stack.empty()) {
                 Finish(Verdict::NotWinnable);
                 break;
@@ -333,7 +425,7 @@ struct Search::Impl {
             }
             Prepare(next, move, focus, kept, parts);
         }
-        return done;
+        return visited;
     }
 };
 

@@ -40,12 +40,21 @@ struct Limits {
     // the talon, or some card never leave its place (looked at where a card was turned or
     // left the talon), are lost without a look further. Off only to check those proofs.
     bool quickLossProofs = true;
+    // With three cards a turn, the same table is searched alongside with one card a turn
+    // under the plain rules, on two thirds of the budget: taps of one card reach every
+    // position taps of three do, so every line of play with three is one with one, and a
+    // table lost with one card a turn is lost with three. That loss is often far quicker
+    // to show (the talon is free in any order there). Off only to check the search alone.
+    bool oneCardTurnProof = true;
+    // The search and its one-card twin take turns, the search first with this many tables,
+    // so that the many tables won within a few hundred cost no more than alone.
+    uint32_t turnStates = 1000;
 };
 
 struct Result {
     Verdict verdict = Verdict::TooCloseToCall;
     std::vector<Move> moves;  // a win, one stock tap at a time; empty unless Winnable
-    uint64_t states = 0;      // distinct tables visited
+    uint64_t states = 0;      // distinct tables visited (those of the one-card search too)
     size_t memoryBytes = 0;   // the search's tables at their largest
 };
 

@@ -51,6 +51,8 @@ TEST_P(SmallTables, AgreeWithASearchOfEveryLineOfPlay) {
     solver::Search search(limits);
     solver::Limits shortRounds = limits;
     shortRounds.roundStates = 2;
+    // In Hard the one-card search then takes its turns from the second table on.
+    shortRounds.turnStates = 1;
     solver::Search inShortRounds(shortRounds);
     std::mt19937 random(1234u + static_cast<uint32_t>(mode.draw) * 7u + (mode.gameEndsWhenNoMoveSeen ? 1u : 0u));
     const int tables = EnvCount("QUORVANE_SOLVER_SMALL_TABLES", 80);
@@ -153,6 +155,46 @@ TEST(Search, InSlicesGivesTheSameAnswerAndMoves) {
         for (size_t i = 0; i < whole.moves.size(); ++i)
             EXPECT_EQ(solver::MoveText(search.Outcome().moves[i]), solver::MoveText(whole.moves[i]));
     }
+}
+
+// With three cards a turn the search leans on the same table searched with one card a turn:
+// a loss there is a loss here. Against the search alone, on the same budget, it may only
+// decide more deals, never another way; its tables count in the budget; in slices it is the
+// same search.
+TEST(Search, ALossWithOneCardATurnIsALossWithThree) {
+    solver::Limits withTwin, alone;
+    withTwin.maxStates = alone.maxStates = 30000;
+    withTwin.gameEndsWhenNoMoveSeen = alone.gameEndsWhenNoMoveSeen = false;
+    alone.oneCardTurnProof = false;
+    solver::Search twin(withTwin), single(alone);
+    int decidedOnlyWithTwin = 0;
+    uint32_t sliced = 0;
+    const uint32_t deals = static_cast<uint32_t>(EnvCount("QUORVANE_SOLVER_DEALS", 60)) * 2;
+    for (uint32_t seed = 1; seed <= deals; ++seed) {
+        const solver::Table deal = testing_tables::ShuffledDeal(seed, 3);
+        const solver::Result a = twin.Run(deal);
+        const Verdict b = single.Run(deal).verdict;
+        EXPECT_LE(a.states, withTwin.maxStates + 1) << "deal " << seed;
+        if (b != Verdict::TooCloseToCall) {
+            EXPECT_EQ(a.verdict, b) << "deal " << seed;
+        } else if (a.verdict == Verdict::NotWinnable) {
+            ++decidedOnlyWithTwin;
+            if (sliced == 0) sliced = seed;
+        }
+        if (b == Verdict::Winnable) {
+            EXPECT_EQ(reference::CheckSolution(deal, a.moves, false), "") << "deal " << seed;
+        }
+    }
+    EXPECT_GE(decidedOnlyWithTwin, 1);
+    ASSERT_NE(sliced, 0u);
+    const solver::Table deal = testing_tables::ShuffledDeal(sliced, 3);
+    const solver::Result whole = solver::Solve(deal, withTwin);
+    solver::Search inSlices(withTwin);
+    inSlices.Start(deal);
+    while (!inSlices.Continue(37)) {
+    }
+    EXPECT_EQ(inSlices.Outcome().verdict, Verdict::NotWinnable);
+    EXPECT_EQ(inSlices.Outcome().states, whole.states);
 }
 
 TEST(Search, ATinyBudgetIsTooCloseToCall) {

@@ -31,6 +31,10 @@
 
 namespace {
 
+// A Hard deal decided within no budget near the game's: a search of half a million tables
+// leaves it open, and so does one of three million with one card a turn.
+constexpr uint64_t kUndecidedHardDeal = 728;
+
 using CanWinQuestionTest = GameSessionTest;
 
 // The message the answer dialog shows now; empty while it is not open.
@@ -144,7 +148,7 @@ TEST_F(CanWinQuestionTest, ATableThatCanNoLongerBeWonIsAnsweredNo) {
 }
 
 TEST_F(CanWinQuestionTest, ASearchThatRunsOutOfItsBudgetIsTooCloseToCall) {
-    GameSession s({.seed = 1});
+    GameSession s({.seed = kUndecidedHardDeal});
     ASSERT_TRUE(s.StartDealtGame(Enums::ModeGame::Hard));
     CanWinQuestion::Instance()->limits.maxStates = 20;
     const TableState before = Now();
@@ -168,9 +172,7 @@ size_t Count(const std::string& text, const std::string& part) {
 }
 
 TEST_F(CanWinQuestionTest, TheWholeBudgetIsSpentWithinASecondOfFrames) {
-    // Deal 1 in Hard cannot be won, and showing it takes far more than the budget (some
-    // eight million tables).
-    GameSession s({.seed = 1});
+    GameSession s({.seed = kUndecidedHardDeal});
     ASSERT_TRUE(s.StartDealtGame(Enums::ModeGame::Hard));
     const size_t said = s.backend.Announced().size();
     const int frames = AskByTap(s);
@@ -196,7 +198,7 @@ TEST_F(CanWinQuestionTest, AnAnswerReadyAtOnceIsSaidOnceWithTheDialog) {
 }
 
 TEST_F(CanWinQuestionTest, ClosingTheDialogWhileItThinksDropsTheSearch) {
-    GameSession s({.seed = 1});
+    GameSession s({.seed = kUndecidedHardDeal});
     ASSERT_TRUE(s.StartDealtGame(Enums::ModeGame::Hard));
     s.TapNamed("MenuButton");
     s.Settle();
