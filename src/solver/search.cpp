@@ -301,7 +301,8 @@ struct Search::Impl {
             if (!oneCardRunning) return 1;
         }
         const uint64_t before = oneCard->result.states;
-        oneCard->ContinueOwn(budget);
+        // No further than the table that goes over the budget shared with the search.
+        oneCard->ContinueOwn(std::min(budget, limits.maxStates + 1 - std::min<uint64_t>(result.states, limits.maxStates)));
         const uint64_t visited = oneCard->result.states - before;
         oneCardStates += visited;
         result.states += visited;

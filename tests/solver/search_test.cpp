@@ -163,7 +163,7 @@ TEST(Search, InSlicesGivesTheSameAnswerAndMoves) {
 // same search.
 TEST(Search, ALossWithOneCardATurnIsALossWithThree) {
     solver::Limits withTwin, alone;
-    withTwin.maxStates = alone.maxStates = 30000;
+    withTwin.maxStates = alone.maxStates = 31500;  // runs out in a turn of the one-card search
     withTwin.gameEndsWhenNoMoveSeen = alone.gameEndsWhenNoMoveSeen = false;
     alone.oneCardTurnProof = false;
     solver::Search twin(withTwin), single(alone);
