@@ -46,8 +46,9 @@ struct Limits {
     // table lost with one card a turn is lost with three. That loss is often far quicker
     // to show (the talon is free in any order there). Off only to check the search alone.
     bool oneCardTurnProof = true;
-    // The search and its one-card twin take turns, the search first with this many tables,
-    // so that the many tables won within a few hundred cost no more than alone.
+    // The search and its one-card twin take turns, the search first with this many tables
+    // (so that the many tables won within a few hundred cost no more than alone), then the
+    // twin with twice as many.
     uint32_t turnStates = 1000;
 };
 
