@@ -80,8 +80,10 @@ uint64_t Coverers(const State& s, bool kingWaiting, uint32_t talonTops) {
 // such card (see the search). A table where none of those could come is a dead end: the
 // move is not made at all. Could a card one lower of the other colour come onto c: one
 // of the coverers, or the top of its foundation? (after: the foundations once c lies on
-// the tableau; a foundation card safe to keep up there is not brought down.)
-bool CouldBeCovered(const uint8_t* after, Card c, uint64_t coverers, const Rules& rules) {
+// the tableau; a foundation card safe to keep up there is not brought down. counts(lower):
+// whether that coverer may come at all.)
+template <typename Counts>
+bool CouldBeCoveredBy(const uint8_t* after, Card c, uint64_t coverers, const Rules& rules, Counts counts) {
     const int rank = RankOf(c);
     for (int t = 0; t < kSuits; ++t) {
         if (IsRed(MakeCard(t, 1)) == IsRed(c)) continue;
@@ -89,12 +91,40 @@ bool CouldBeCovered(const uint8_t* after, Card c, uint64_t coverers, const Rules
         if (after[t] >= rank) return true;
         if (after[t] == rank - 1) {
             if (!IsSafeToPutUp(after, lower, rules)) return true;
-        } else if (coverers >> lower & 1u) {
+        } else if ((coverers >> lower & 1u) && counts(lower)) {
             return true;
         }
     }
     return false;
 }
+bool CouldBeCovered(const uint8_t* after, Card c, uint64_t coverers, const Rules& rules) {
+    return CouldBeCoveredBy(after, c, coverers, rules, [](Card) { return true; });
+}
+
+// With one card a turn a card laid from the waste must itself be covered next, so a talon
+// card counts as one that could cover another only when it could be covered in turn: a run
+// of talon cards with nothing to come onto its last leads nowhere. Worked out for the
+// cards asked about, each once.
+struct CoveredInTurn {
+    const State& s;
+    const Rules& rules;
+    uint64_t coverers;
+    uint64_t talon;
+    uint64_t known = 0, leads = 0;  // talon cards looked at, and those that could be covered
+
+    bool Covered(Card c) {
+        return CouldBeCoveredBy(s.found, c, coverers, rules,
+                                [this](Card lower) { return !(talon >> lower & 1u) || Leads(lower); });
+    }
+    bool Leads(Card c) {
+        const uint64_t bit = uint64_t{1} << c;
+        if (!(known & bit)) {
+            known |= bit;
+            if (RankOf(c) > kAce && Covered(c)) leads |= bit;  // aces never lie on the tableau
+        }
+        return (leads & bit) != 0;
+    }
+};
 
 // The talon cards that some number of taps brings to the top of the waste, one bit each.
 uint32_t TalonTops(const State& s, int drawCount) {
@@ -287,6 +317,17 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
         coverersKnown = true;
         return coverers;
     };
+    // With one card a turn, whether a card laid from the waste could be covered.
+    CoveredInTurn inTurn{s, rules, 0, 0};
+    bool inTurnReady = false;
+    auto coveredInTurn = [&](Card c) {
+        if (!inTurnReady) {
+            inTurn.coverers = getCoverers();
+            for (int i = 0; i < s.talonLen; ++i) inTurn.talon |= uint64_t{1} << s.talon[i];
+            inTurnReady = true;
+        }
+        return inTurn.Covered(c);
+    };
 
     // A foundation's top card comes back down only to hold another card (never one that
     // would be put straight back up); under the plain rules only when a card could cover
@@ -313,7 +354,7 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
         for (int i = 0; i < s.talonLen && !kingComes; ++i) {
             const Card c = s.talon[i];
             kingComes = RankOf(c) == kKing && (getTalonTops() >> i & 1u) &&
-                        (rules.drawCount != 1 || CouldBeCovered(s.found, c, getCoverers(), rules));
+                        (rules.drawCount != 1 || coveredInTurn(c));
         }
         for (int f = 0; f < kSuits && !kingComes; ++f) kingComes = s.found[f] == kRanks && comesDown(f);
     }
@@ -353,8 +394,7 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
                 const Card c = s.talon[cur - 1];
                 if (FoundationTakes(s, c)) add(Step::TalonToFoundation, 0, 0, cur - 1, taps, 85 - taps);
                 // In Easy a card laid from the waste must be covered at once.
-                if (RankOf(c) != kAce && fitsSomewhere(c) &&
-                    (rules.drawCount != 1 || CouldBeCovered(s.found, c, getCoverers(), rules))) {
+                if (RankOf(c) != kAce && fitsSomewhere(c) && (rules.drawCount != 1 || coveredInTurn(c))) {
                     if (RankOf(c) == kKing)
                         add(Step::TalonToTableau, 0, firstEmpty, cur - 1, taps, 40 - taps);
                     else

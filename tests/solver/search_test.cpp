@@ -334,6 +334,14 @@ TEST(Search, PositionsWhereAPruningWouldBeWrongIfTooEager) {
         // laid from the waste is followed only by what can cover it.
         {"a card from the waste covered by one from a foundation", {"#QD #JD #9D TD", "KC", "KD", "KH", "KS", "QS", ""},
          {12, 8, 11, 11}, "QH", "", 1, false, true},
+        // The jack of diamonds frees the king under it only by going onto the queen of clubs
+        // from the waste, which must first go onto the king of hearts from the stock, laid
+        // in an empty pile: a card laid from the waste counts as one to cover another only
+        // when it can be covered in turn, and here it can.
+        {"two waste cards in a row, for a card to come onto the second",
+         {"", "#QS #TD #KC #QD #JC #QH #KD JD", "", "", "", "", ""}, {10, 9, 11, 11}, "KH", "KS QC", 1, false, true},
+        {"the same with the lose check", {"", "#QS #TD #KC #QD #JC #QH #KD JD", "", "", "", "", ""}, {10, 9, 11, 11}, "KH",
+         "KS QC", 1, true, true},
         // Under the lose check the jack of hearts that could go up is the move the game sees
         // once the king of clubs leaves the waste: put up early, the game would end there.
         {"a card that could go up keeps the game alive once the talon is empty",
