@@ -267,10 +267,27 @@ test("a page that crashes while a card flies leaves the table of the last finish
     const first = await openGame(env, DESKTOP, { deal: DEAL, context: ctx });
     let s = await chooseEasy(first.page, DESKTOP);
     s = await playTableauMove(first.page, DESKTOP, s);
-    await tap(first.page, DESKTOP, s.stock.at(-1).at);
-    await waitFor(first.page, (x) => x.tweens > 0, 5000);
-    // No notice at all this time: the page's process ends at once.
     const cdp = await ctx.newCDPSession(first.page);
+    // The page stops dead in the first frame that sees the card in flight, so the crash
+    // comes while it flies however slow the machine is (a look from outside, a frame or
+    // more later, can miss a short flight on a busy machine).
+    const looked = new Promise((resolve) => first.page.on("console", (m) => {
+      if (m.text() === "in flight" || m.text() === "never in flight") resolve(m.text());
+    }));
+    await tap(first.page, DESKTOP, s.stock.at(-1).at);
+    first.page.evaluate(() => {
+      const end = performance.now() + 5000;
+      (function look() {
+        if (window.quorvaneTest.state().tweens > 0) {
+          console.log("in flight");
+          for (;;) {}  // no further frame: the card stays in the air until the crash
+        }
+        if (performance.now() < end) requestAnimationFrame(look);
+        else console.log("never in flight");
+      })();
+    }).catch(() => {});  // the crash ends the evaluation
+    assert.equal(await looked, "in flight", "the card took off within five seconds of the tap");
+    // No notice at all this time: the page's process ends at once.
     cdp.send("Page.crash").catch(() => {});
     await new Promise((resolve) => first.page.once("crash", resolve));
     const { page, errors } = await openGame(env, DESKTOP, { deal: DEAL, context: ctx });
