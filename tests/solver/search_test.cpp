@@ -158,9 +158,10 @@ TEST(Search, InSlicesGivesTheSameAnswerAndMoves) {
 }
 
 // With three cards a turn the search leans on the same table searched with one card a turn:
-// a loss there is a loss here. Against the search alone, on the same budget, it may only
-// decide more deals, never another way; its tables count in the budget; in slices it is the
-// same search.
+// a loss there is a loss here. Against the search alone, on the same budget, it never
+// decides a deal the other way, and shows some lost that the search alone leaves open (and
+// may leave a few open that it decides: the search keeps a third of the budget); its tables
+// count in the budget; in slices it is the same search.
 TEST(Search, ALossWithOneCardATurnIsALossWithThree) {
     solver::Limits withTwin, alone;
     withTwin.maxStates = alone.maxStates = 31500;  // runs out in a turn of the one-card search
@@ -175,13 +176,13 @@ TEST(Search, ALossWithOneCardATurnIsALossWithThree) {
         const solver::Result a = twin.Run(deal);
         const Verdict b = single.Run(deal).verdict;
         EXPECT_LE(a.states, withTwin.maxStates + 1) << "deal " << seed;
-        if (b != Verdict::TooCloseToCall) {
+        if (a.verdict != Verdict::TooCloseToCall && b != Verdict::TooCloseToCall) {
             EXPECT_EQ(a.verdict, b) << "deal " << seed;
         } else if (a.verdict == Verdict::NotWinnable) {
             ++decidedOnlyWithTwin;
             if (sliced == 0) sliced = seed;
         }
-        if (b == Verdict::Winnable) {
+        if (a.verdict == Verdict::Winnable) {
             EXPECT_EQ(reference::CheckSolution(deal, a.moves, false), "") << "deal " << seed;
         }
     }
