@@ -1,6 +1,5 @@
 #include "solver/blocked_cards.h"
 
-#include <array>
 #include <bit>
 
 #include "solver/stuck_cards.h"
@@ -13,31 +12,28 @@ using CardSet = uint64_t;
 constexpr CardSet Bit(Card c) { return CardSet{1} << c; }
 constexpr uint8_t kNone = 0xff;
 
-struct CardSets {
-    std::array<CardSet, kCards> targets{};  // the cards it may be laid on
-    std::array<CardSet, kCards> lower{};    // the lower cards of its suit
-};
+constexpr CardSet kSuitRanks = (CardSet{1} << kRanks) - 1;  // one suit's cards, by rank
+constexpr CardSet SuitCards(CardSet set, int suit) { return set >> (suit * kRanks) & kSuitRanks; }
+constexpr CardSet InSuit(CardSet ranks, int suit) { return ranks << (suit * kRanks); }
+constexpr CardSet kKings = Bit(MakeCard(Clubs, kKing)) | Bit(MakeCard(Diamonds, kKing)) |
+                           Bit(MakeCard(Hearts, kKing)) | Bit(MakeCard(Spades, kKing));
 
-constexpr CardSets MakeCardSets() {
-    CardSets k;
-    for (int c = 0; c < kCards; ++c) {
-        const Card card = static_cast<Card>(c);
-        for (int t = 0; t < kSuits; ++t)
-            if (RankOf(card) < kKing && IsRed(MakeCard(t, 1)) != IsRed(card)) k.targets[c] |= Bit(MakeCard(t, RankOf(card) + 1));
-        for (int r = 1; r < RankOf(card); ++r) k.lower[c] |= Bit(MakeCard(SuitOf(card), r));
-    }
-    return k;
+// The cards that may be laid on some card of the set: those one lower of the other colour.
+CardSet LayableOn(CardSet on) {
+    const CardSet red = SuitCards(on, Diamonds) | SuitCards(on, Hearts);
+    const CardSet black = SuitCards(on, Clubs) | SuitCards(on, Spades);
+    return InSuit(red >> 1, Clubs) | InSuit(red >> 1, Spades) | InSuit(black >> 1, Diamonds) | InSuit(black >> 1, Hearts);
 }
-constexpr CardSets kSets = MakeCardSets();
 
-// A card still waiting to be shown able to leave.
-struct Waiting {
-    Card card;
-    int8_t pile;   // -1 in the talon
-    bool faceDown;
-    uint8_t under;  // the card under it in its pile, or kNone
-    uint8_t talonIndex;
-};
+// The cards whose lower cards of their suit are all in the set.
+CardSet WithLowerCardsIn(CardSet set) {
+    CardSet cards = 0;
+    for (int t = 0; t < kSuits; ++t) {
+        const int run = std::countr_one(SuitCards(set, t));
+        cards |= InSuit(run >= kRanks - 1 ? kSuitRanks : (CardSet{2} << run) - 1, t);
+    }
+    return cards;
+}
 
 }  // namespace
 
@@ -45,88 +41,83 @@ bool SomeCardIsBlocked(const State& s, int drawCount) {
     // ready: the cards that could be up or at the top of a pile when wanted: uncovered,
     // out of the talon, or on a foundation. onTableau: of those, the ones that could lie at
     // the top of a pile; a card on a foundation only once it could come down onto a card
-    // or, a king, into an empty pile. The sets only grow.
+    // or, a king, into an empty pile. The sets only grow, so the cards are looked at all
+    // at once, a set at a time, until nothing more can leave.
     CardSet ready = ~CardSet{0};
     CardSet up = 0;
-    for (int f = 0; f < kSuits; ++f)
-        for (int r = 1; r <= s.found[f]; ++r) up |= Bit(MakeCard(f, r));
+    for (int f = 0; f < kSuits; ++f) up |= InSuit((CardSet{1} << s.found[f]) - 1, f);
     CardSet onTableau = ~up;
     unsigned emptyPiles = 0;  // piles empty now, or whose bottom card could leave
-    Waiting waiting[kCards];
-    int count = 0;
+    CardSet onPiles = 0, faceDown = 0;  // the tableau cards still waiting, and the face-down ones
+    uint8_t under[kCards];    // the card under each tableau card, or kNone
+    int8_t pileOf[kCards];
     for (int p = 0; p < kPiles; ++p) {
         if (s.len[p] == 0) emptyPiles |= 1u << p;
-        // From the top down, so that one sweep can uncover a whole pile.
-        for (int i = s.len[p] - 1; i >= 0; --i) {
+        for (int i = 0; i < s.len[p]; ++i) {
             const Card c = s.pile[p][i];
-            waiting[count++] = {c, static_cast<int8_t>(p), i < s.down[p], i > 0 ? s.pile[p][i - 1] : kNone, 0};
+            onPiles |= Bit(c);
+            if (i < s.down[p]) faceDown |= Bit(c);
             if (i < s.len[p] - 1) ready &= ~Bit(c), onTableau &= ~Bit(c);
+            under[c] = i > 0 ? s.pile[p][i - 1] : kNone;
+            pileOf[c] = static_cast<int8_t>(p);
         }
     }
-    const int inTableau = count;
+    CardSet talonLeft = 0;  // the talon cards still waiting
+    uint8_t talonAt[kCards];
     for (int i = 0; i < s.talonLen; ++i) {
-        waiting[count++] = {s.talon[i], -1, false, kNone, static_cast<uint8_t>(i)};
-        ready &= ~Bit(s.talon[i]);
-        onTableau &= ~Bit(s.talon[i]);
+        const Card c = s.talon[i];
+        talonLeft |= Bit(c);
+        talonAt[c] = static_cast<uint8_t>(i);
     }
-    int tableauLeft = inTableau, talonLeft = count - inTableau;
+    ready &= ~talonLeft;
+    onTableau &= ~talonLeft;
     uint32_t talonOut = 0;  // one bit each, by talon index
-    auto canGo = [&](const Waiting& w) {
-        const Card c = w.card;
-        if (RankOf(c) == kKing) {
-            if (emptyPiles & ~(w.pile >= 0 ? 1u << w.pile : 0u)) return true;
-        } else if (kSets.targets[c] & onTableau) {
-            return true;
-        }
-        const bool uncovered = w.pile < 0 || (ready & Bit(c));
-        return uncovered && (kSets.lower[c] & ~ready) == 0;
-    };
-    for (bool moved = true; moved && tableauLeft + talonLeft > 0;) {
+    for (bool moved = true; moved && (onPiles | talonLeft);) {
         moved = false;
-        int kept = 0;
-        for (int n = 0; n < tableauLeft; ++n) {
-            const Waiting& w = waiting[n];
-            if ((w.faceDown && !(ready & Bit(w.card))) || !canGo(w)) {
-                waiting[kept++] = w;
-                continue;
+        // Tableau cards, until no more can leave: onto a card (with whatever lies on
+        // them), or up once uncovered; a face-down one only once uncovered. A king goes
+        // into a pile other than its own.
+        for (;;) {
+            const CardSet free = onPiles & (~faceDown | ready);
+            CardSet leaving = free & (LayableOn(onTableau) | (WithLowerCardsIn(ready) & ready));
+            for (CardSet kings = free & kKings & ~leaving; kings; kings &= kings - 1) {
+                const Card c = static_cast<Card>(std::countr_zero(kings));
+                if (emptyPiles & ~(1u << pileOf[c])) leaving |= Bit(c);
             }
-            if (w.under != kNone)
-                ready |= Bit(w.under), onTableau |= Bit(w.under);
-            else
-                emptyPiles |= 1u << w.pile;
+            if (!leaving) break;
             moved = true;
+            onPiles &= ~leaving;
+            for (; leaving; leaving &= leaving - 1) {
+                const Card c = static_cast<Card>(std::countr_zero(leaving));
+                if (under[c] != kNone)
+                    ready |= Bit(under[c]), onTableau |= Bit(under[c]);
+                else
+                    emptyPiles |= 1u << pileOf[c];
+            }
         }
-        tableauLeft = kept;
         // Foundation cards that could come down.
-        for (CardSet waitingUp = up & ~onTableau; waitingUp;) {
-            const Card c = static_cast<Card>(std::countr_zero(waitingUp));
-            waitingUp &= waitingUp - 1;
-            const bool comesDown = RankOf(c) == kKing ? emptyPiles != 0 : (kSets.targets[c] & onTableau) != 0;
-            if (!comesDown) continue;
-            onTableau |= Bit(c);
-            moved = true;
-        }
-        if (talonLeft == 0) continue;
-        for (int n = inTableau; n < inTableau + talonLeft; ++n) {
-            const Waiting& w = waiting[n];
-            const int i = w.talonIndex;
-            if (!canGo(w) || !TalonCardCanShow(s, drawCount, i, OutBefore(talonOut, i), OutJustAfter(talonOut, i))) continue;
+        const CardSet kingsIn = emptyPiles ? kKings : 0;
+        const CardSet comesDown = up & ~onTableau & (LayableOn(onTableau) | kingsIn);
+        onTableau |= comesDown;
+        moved = moved || comesDown;
+        // Talon cards that could go somewhere once at the top of the waste.
+        for (CardSet goes = talonLeft & (LayableOn(onTableau) | WithLowerCardsIn(ready) | kingsIn); goes; goes &= goes - 1) {
+            const Card c = static_cast<Card>(std::countr_zero(goes));
+            const int i = talonAt[c];
+            if (!TalonCardCanShow(s, drawCount, i, OutBefore(talonOut, i), OutJustAfter(talonOut, i))) continue;
             talonOut |= 1u << i;
-            ready |= Bit(w.card);
+            talonLeft &= ~Bit(c);
+            ready |= Bit(c);
             // On a pile only if it could go onto one; else it went up, and may come down
             // later as a foundation card.
-            if (RankOf(w.card) == kKing ? emptyPiles != 0 : (kSets.targets[w.card] & onTableau) != 0)
-                onTableau |= Bit(w.card);
+            if ((LayableOn(onTableau) | kingsIn) & Bit(c))
+                onTableau |= Bit(c);
             else
-                up |= Bit(w.card);
+                up |= Bit(c);
             moved = true;
         }
-        kept = inTableau;
-        for (int n = inTableau; n < inTableau + talonLeft; ++n)
-            if (!(talonOut >> waiting[n].talonIndex & 1u)) waiting[kept++] = waiting[n];
-        talonLeft = kept - inTableau;
     }
-    return tableauLeft + talonLeft > 0;
+    return (onPiles | talonLeft) != 0;
 }
 
 }  // namespace solver::detail

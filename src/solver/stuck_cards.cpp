@@ -1,5 +1,7 @@
 #include "solver/stuck_cards.h"
 
+#include <algorithm>
+
 namespace solver::detail {
 
 namespace {
@@ -42,9 +44,15 @@ bool TalonCardCanShow(const State& s, int drawCount, int i, int outBefore, int o
     // i - k + j + 1 - q is a multiple of the draw. Those j are the cards right after it
     // (any of them that left earlier only bring the card turned up closer). A fresh pass
     // starts at 0, this one at pos.
-    for (int k = 0; k <= outBefore && k < drawCount; ++k)
-        for (int j = 0; j <= outJustAfter && j < drawCount; ++j)
-            if ((i - k + j + 1) % drawCount == 0 || (i - k + j + 1 - s.pos + drawCount * kMaxTalon) % drawCount == 0) return true;
+    // Only k - j counts, from -j to k: once it can take as many values as the draw, some
+    // value fits.
+    const int most = std::min(outBefore, drawCount - 1), fewest = -std::min(outJustAfter, drawCount - 1);
+    if (most - fewest + 1 >= drawCount) return true;
+    const int fresh = (i + 1) % drawCount, fromPos = (i + 1 - s.pos + drawCount * kMaxTalon) % drawCount;
+    for (int d = fewest; d <= most; ++d) {
+        const int shift = (d % drawCount + drawCount) % drawCount;
+        if (shift == fresh || shift == fromPos) return true;
+    }
     return false;
 }
 

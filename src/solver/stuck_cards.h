@@ -34,7 +34,15 @@ bool TalonCardCanShow(const State& s, int drawCount, int i, int outBefore, int o
 
 // The talon cards out, one bit each (bit i: talon[i]): how many before card i, and how
 // many right after it in a row.
-inline int OutBefore(uint32_t talonOut, int i) { return std::popcount(talonOut & ((1u << i) - 1)); }
+inline int OutBefore(uint32_t talonOut, int i) {
+    // Counted here: a build for any x86-64 has no instruction for it, and std::popcount
+    // becomes a call into the compiler's library, on one of the search's hottest paths.
+    uint32_t x = talonOut & ((1u << i) - 1);
+    x -= x >> 1 & 0x55555555u;
+    x = (x & 0x33333333u) + (x >> 2 & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0f0f0f0fu;
+    return static_cast<int>(x * 0x01010101u >> 24);
+}
 inline int OutJustAfter(uint32_t talonOut, int i) { return std::countr_one(talonOut >> (i + 1)); }
 
 }  // namespace solver::detail
