@@ -2,38 +2,14 @@
 
 #include <bit>
 
+#include "solver/card_sets.h"
 #include "solver/stuck_cards.h"
 
 namespace solver::detail {
 
 namespace {
 
-using CardSet = uint64_t;
-constexpr CardSet Bit(Card c) { return CardSet{1} << c; }
 constexpr uint8_t kNone = 0xff;
-
-constexpr CardSet kSuitRanks = (CardSet{1} << kRanks) - 1;  // one suit's cards, by rank
-constexpr CardSet SuitCards(CardSet set, int suit) { return set >> (suit * kRanks) & kSuitRanks; }
-constexpr CardSet InSuit(CardSet ranks, int suit) { return ranks << (suit * kRanks); }
-constexpr CardSet kKings = Bit(MakeCard(Clubs, kKing)) | Bit(MakeCard(Diamonds, kKing)) |
-                           Bit(MakeCard(Hearts, kKing)) | Bit(MakeCard(Spades, kKing));
-
-// The cards that may be laid on some card of the set: those one lower of the other colour.
-CardSet LayableOn(CardSet on) {
-    const CardSet red = SuitCards(on, Diamonds) | SuitCards(on, Hearts);
-    const CardSet black = SuitCards(on, Clubs) | SuitCards(on, Spades);
-    return InSuit(red >> 1, Clubs) | InSuit(red >> 1, Spades) | InSuit(black >> 1, Diamonds) | InSuit(black >> 1, Hearts);
-}
-
-// The cards whose lower cards of their suit are all in the set.
-CardSet WithLowerCardsIn(CardSet set) {
-    CardSet cards = 0;
-    for (int t = 0; t < kSuits; ++t) {
-        const int run = std::countr_one(SuitCards(set, t));
-        cards |= InSuit(run >= kRanks - 1 ? kSuitRanks : (CardSet{2} << run) - 1, t);
-    }
-    return cards;
-}
 
 }  // namespace
 

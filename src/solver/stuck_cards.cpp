@@ -1,38 +1,20 @@
 #include "solver/stuck_cards.h"
 
 #include <algorithm>
+#include <bit>
+
+#include "solver/card_sets.h"
 
 namespace solver::detail {
 
 namespace {
 
-// The cards not yet shown to be ever free to move; the sets only shrink.
-struct Stuck {
-    bool card[kCards] = {};  // face down and not yet turned, or in the talon and not yet out
-    int top[kPiles] = {};    // each pile's top face-down card still stuck, or -1
-    uint32_t talonOut = 0;  // the talon cards shown to be free to leave, one bit each
-
-    bool SomePileClears(int except) const {
-        for (int q = 0; q < kPiles; ++q)
-            if (q != except && top[q] < 0) return true;
-        return false;
-    }
-};
-
 // Card c, lying on a face-down card of pile p (or in the talon, p = -1), may ever go
-// somewhere: onto a card, into an empty pile, or up.
-bool CanGo(const Stuck& k, int p, Card c) {
-    const int rank = RankOf(c), suit = SuitOf(c);
-    if (rank == kKing) {
-        if (k.SomePileClears(p)) return true;
-    } else {
-        for (int t = 0; t < kSuits; ++t)
-            if (IsRed(MakeCard(t, 1)) != IsRed(c) && !k.card[MakeCard(t, rank + 1)]) return true;
-    }
-    // Neither face-down nor talon cards are on a foundation, so the cards up need no look.
-    for (int r = 1; r < rank; ++r)
-        if (k.card[MakeCard(suit, r)]) return false;
-    return true;
+// somewhere: onto a card not stuck, a king into a pile that clears, or up, no lower card of
+// its suit stuck (neither face-down nor talon cards are on a foundation).
+bool CanGo(CardSet stuck, unsigned clear, int p, Card c) {
+    if (RankOf(c) == kKing && (clear & ~(p >= 0 ? 1u << p : 0u))) return true;
+    return ((LayableOn(~stuck) | WithLowerCardsIn(~stuck)) & Bit(c)) != 0;
 }
 
 }  // namespace
@@ -57,37 +39,46 @@ bool TalonCardCanShow(const State& s, int drawCount, int i, int outBefore, int o
 }
 
 bool SomeCardIsStuck(const State& s, int drawCount) {
-    Stuck k;
-    int left = 0;
+    // The cards not yet shown to be ever free to move: face down and not yet turned, or in
+    // the talon and not yet out. The set only shrinks.
+    CardSet stuck = 0;
+    int top[kPiles];     // each pile's top face-down card still stuck, or -1
+    unsigned clear = 0;  // the piles with no stuck card
     for (int p = 0; p < kPiles; ++p) {
-        k.top[p] = s.down[p] - 1;
-        for (int i = 0; i < s.down[p]; ++i) k.card[s.pile[p][i]] = true;
-        left += s.down[p];
+        top[p] = s.down[p] - 1;
+        for (int i = 0; i < s.down[p]; ++i) stuck |= Bit(s.pile[p][i]);
+        if (s.down[p] == 0) clear |= 1u << p;
     }
-    for (int i = 0; i < s.talonLen; ++i) k.card[s.talon[i]] = true;
-    left += s.talonLen;
-    for (bool moved = true; moved && left > 0;) {
+    CardSet talonLeft = 0;  // the talon cards not yet out
+    uint8_t talonAt[kCards];
+    for (int i = 0; i < s.talonLen; ++i) {
+        talonLeft |= Bit(s.talon[i]);
+        talonAt[s.talon[i]] = static_cast<uint8_t>(i);
+    }
+    stuck |= talonLeft;
+    uint32_t talonOut = 0;  // the talon cards out, by talon index
+    for (bool moved = true; moved && stuck;) {
         moved = false;
         for (int p = 0; p < kPiles; ++p) {
-            while (k.top[p] >= 0 && CanGo(k, p, s.pile[p][k.top[p] + 1])) {
-                k.card[s.pile[p][k.top[p]]] = false;
-                --k.top[p];
-                --left;
+            while (top[p] >= 0 && CanGo(stuck, clear, p, s.pile[p][top[p] + 1])) {
+                stuck &= ~Bit(s.pile[p][top[p]]);
+                if (--top[p] < 0) clear |= 1u << p;
                 moved = true;
             }
         }
-        for (int i = 0; i < s.talonLen; ++i) {
-            if (k.talonOut >> i & 1u) continue;
-            const Card c = s.talon[i];
-            if (!TalonCardCanShow(s, drawCount, i, OutBefore(k.talonOut, i), OutJustAfter(k.talonOut, i)) || !CanGo(k, -1, c))
-                continue;
-            k.talonOut |= 1u << i;
-            k.card[c] = false;
-            --left;
+        const CardSet free = ~stuck;
+        for (CardSet goes = talonLeft & (LayableOn(free) | WithLowerCardsIn(free) | (clear ? kKings : 0)); goes;
+             goes &= goes - 1) {
+            const Card c = static_cast<Card>(std::countr_zero(goes));
+            const int i = talonAt[c];
+            if (!TalonCardCanShow(s, drawCount, i, OutBefore(talonOut, i), OutJustAfter(talonOut, i))) continue;
+            talonOut |= 1u << i;
+            talonLeft &= ~Bit(c);
+            stuck &= ~Bit(c);
             moved = true;
         }
     }
-    return left > 0;
+    return stuck != 0;
 }
 
 }  // namespace solver::detail
