@@ -48,6 +48,19 @@ bool SomeCardIsBlocked(const State& s, int drawCount) {
     ready &= ~talonLeft;
     onTableau &= ~talonLeft;
     uint32_t talonOut = 0;  // one bit each, by talon index
+    // What the sets allow, kept up to date as they grow: the cards that may be laid on a
+    // card of onTableau, and those whose lower cards are all ready (worked out again only
+    // when a newly ready card is the next one a suit waits for).
+    CardSet layable = LayableOn(onTableau), home = WithLowerCardsIn(ready);
+    auto addReady = [&](CardSet cards) {
+        const bool extends = (cards & home & ~ready) != 0;
+        ready |= cards;
+        if (extends) home = WithLowerCardsIn(ready);
+    };
+    auto addOnTableau = [&](CardSet cards) {
+        onTableau |= cards;
+        layable |= LayableOn(cards);
+    };
     for (bool moved = true; moved && (onPiles | talonLeft);) {
         moved = false;
         // Tableau cards, until no more can leave: onto a card (with whatever lies on
@@ -55,7 +68,7 @@ bool SomeCardIsBlocked(const State& s, int drawCount) {
         // into a pile other than its own.
         for (;;) {
             const CardSet free = onPiles & (~faceDown | ready);
-            CardSet leaving = free & (LayableOn(onTableau) | (WithLowerCardsIn(ready) & ready));
+            CardSet leaving = free & (layable | (home & ready));
             for (CardSet kings = free & kKings & ~leaving; kings; kings &= kings - 1) {
                 const Card c = static_cast<Card>(std::countr_zero(kings));
                 if (emptyPiles & ~(1u << pileOf[c])) leaving |= Bit(c);
@@ -63,31 +76,34 @@ bool SomeCardIsBlocked(const State& s, int drawCount) {
             if (!leaving) break;
             moved = true;
             onPiles &= ~leaving;
+            CardSet uncovered = 0;
             for (; leaving; leaving &= leaving - 1) {
                 const Card c = static_cast<Card>(std::countr_zero(leaving));
                 if (under[c] != kNone)
-                    ready |= Bit(under[c]), onTableau |= Bit(under[c]);
+                    uncovered |= Bit(under[c]);
                 else
                     emptyPiles |= 1u << pileOf[c];
             }
+            addReady(uncovered);
+            addOnTableau(uncovered);
         }
         // Foundation cards that could come down.
         const CardSet kingsIn = emptyPiles ? kKings : 0;
-        const CardSet comesDown = up & ~onTableau & (LayableOn(onTableau) | kingsIn);
-        onTableau |= comesDown;
+        const CardSet comesDown = up & ~onTableau & (layable | kingsIn);
+        addOnTableau(comesDown);
         moved = moved || comesDown;
         // Talon cards that could go somewhere once at the top of the waste.
-        for (CardSet goes = talonLeft & (LayableOn(onTableau) | WithLowerCardsIn(ready) | kingsIn); goes; goes &= goes - 1) {
+        for (CardSet goes = talonLeft & (layable | home | kingsIn); goes; goes &= goes - 1) {
             const Card c = static_cast<Card>(std::countr_zero(goes));
             const int i = talonAt[c];
             if (!TalonCardCanShow(s, drawCount, i, OutBefore(talonOut, i), OutJustAfter(talonOut, i))) continue;
             talonOut |= 1u << i;
             talonLeft &= ~Bit(c);
-            ready |= Bit(c);
+            addReady(Bit(c));
             // On a pile only if it could go onto one; else it went up, and may come down
             // later as a foundation card.
-            if ((LayableOn(onTableau) | kingsIn) & Bit(c))
-                onTableau |= Bit(c);
+            if ((layable | kingsIn) & Bit(c))
+                addOnTableau(Bit(c));
             else
                 up |= Bit(c);
             moved = true;
