@@ -5,7 +5,6 @@
 #include "solver/blocked_cards.h"
 #include "solver/moves.h"
 #include "solver/state.h"
-#include "solver/stuck_cards.h"
 #include "solver/table_key.h"
 #include "solver/transposition_table.h"
 
@@ -78,39 +77,17 @@ struct Search::Impl {
     }
     uint64_t Key(const State& s, const KeyParts& parts) const { return TableKey(s, parts, rules); }
 
-    // The quick proof of a loss looks at the face-down cards, the cards on them and the
-    // talon: worth doing again only when a card was turned or left the talon.
-    // Many tables share their face-down cards and talon: the answer for each is kept in a
-    // small cache, under the exact things it depends on (the cards on the face-down ones
-    // are the same for the same counts).
-    struct StuckAnswer {
-        uint64_t tag = 0;
-        uint32_t search = 0;  // the search it was found in
-        bool stuck = false;
-    };
-    static constexpr size_t kStuckAnswers = 4096;
-    std::vector<StuckAnswer> stuckAnswers = std::vector<StuckAnswer>(kStuckAnswers);
-    uint32_t searches = 0;
-
-    bool Stuck(const State& s) {
-        uint64_t tag = 0;
-        for (int p = 0; p < kPiles; ++p) tag = tag << 5 | s.down[p];
-        for (int i = 0; i < s.talonLen; ++i) tag |= uint64_t{1} << (35 + talonIndex[s.talon[i]]);
-        tag |= uint64_t{s.pos % static_cast<unsigned>(rules.drawCount)} << 59 | uint64_t{1} << 63;
-        StuckAnswer& a = stuckAnswers[Mix(tag) & (kStuckAnswers - 1)];
-        if (a.tag != tag || a.search != searches) a = {tag, searches, SomeCardIsStuck(s, rules.drawCount)};
-        return a.stuck;
-    }
-
-    // The stronger proof, which looks at where the face-up cards lie too, costs about as
-    // much as a table's moves and has no small key to cache its answer under. It pays where
-    // a card was just turned or left the talon (then it finds a loss the quicker one missed
-    // in many tables), and only for a table not seen before.
+    // The quick proof of a loss (blocked_cards.h) looks at where every card lies and costs
+    // about as much as a table's moves. It pays where a card was just turned or left the
+    // talon (there it finds most losses), and only for a table not seen before. (The
+    // weaker proof of stuck_cards.h, which looks only at face-down and talon cards, is not
+    // run first: this one finds every loss that one finds, and running that one first,
+    // from a cache of its answers, cost more than it saved.)
     bool Blocked(const State& s, uint64_t kept) const {
         return !seen.Contains(kept) && SomeCardIsBlocked(s, rules.drawCount);
     }
 
-    static bool StuckCardsChanged(const State& before, const State& after) {
+    static bool CardTurnedOrLeftTalon(const State& before, const State& after) {
         if (before.talonLen != after.talonLen) return true;
         for (int p = 0; p < kPiles; ++p)
             if (before.down[p] != after.down[p]) return true;
@@ -204,7 +181,7 @@ struct Search::Impl {
     }
 
     size_t MemoryBytes() const {
-        const size_t own = seen.PeakBytes() + peakStackBytes + stuckAnswers.size() * sizeof(StuckAnswer);
+        const size_t own = seen.PeakBytes() + peakStackBytes;
         return own + (oneCardStates > 0 ? oneCard->MemoryBytes() : 0);
     }
 
@@ -345,10 +322,6 @@ struct Search::Impl {
             return;
         }
         root = StateOfTable(table);
-        if (++searches == 0) {  // after four billion searches, clear the old answers once
-            std::fill(stuckAnswers.begin(), stuckAnswers.end(), StuckAnswer{});
-            searches = 1;
-        }
         std::fill(std::begin(talonIndex), std::end(talonIndex), 0);
         for (int i = 0; i < root.talonLen; ++i) talonIndex[root.talon[i]] = static_cast<uint8_t>(i);
         State s = root;
@@ -359,7 +332,7 @@ struct Search::Impl {
             return;
         }
         result.states = 1;
-        if (limits.quickLossProofs && (SomeCardIsStuck(s, rules.drawCount) || SomeCardIsBlocked(s, rules.drawCount))) {
+        if (limits.quickLossProofs && SomeCardIsBlocked(s, rules.drawCount)) {
             Finish(Verdict::NotWinnable);
             return;
         }
@@ -406,11 +379,7 @@ struct Search::Impl {
             // Both look-ups below miss the cache: ask for their slots together, early.
             seen.Prefetch(key);
             seen.Prefetch(kept);
-            const bool proofsChanged = limits.quickLossProofs && StuckCardsChanged(parent.state, child);
-            if (proofsChanged && Stuck(child)) {
-                stack.pop_back();
-                continue;
-            }
+            const bool proofsChanged = limits.quickLossProofs && CardTurnedOrLeftTalon(parent.state, child);
             // Not searched again: a table followed only by some moves whose table was searched
             // already with every move, a table shown lost, a table seen.
             if ((focus >= 0 && seen.Contains(key)) || (proofsChanged && Blocked(child, kept)) || !seen.Insert(kept)) {

@@ -15,6 +15,9 @@
 // Taking every other card as free to go wherever it is wanted gives the cards that could
 // ever move, in any order; a table with a face-down card or a talon card outside them is
 // lost.
+//
+// The search runs only the stronger proof of blocked_cards.h, which finds every loss this
+// one finds (the tests hold it to that) and shares its check of the talon.
 
 #include <bit>
 #include <cstdint>
