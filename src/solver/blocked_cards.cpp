@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "solver/card_sets.h"
-#include "solver/stuck_cards.h"
+#include "solver/talon_turns.h"
 
 namespace solver::detail {
 

@@ -11,11 +11,12 @@
 // - a king, into an empty pile: some other pile's bottom card left before, or a pile is
 //   empty now.
 // A face-down card must be uncovered before it can leave at all, and a talon card must
-// come to the top of the waste. Going round these until nothing more can leave gives
-// every card that could ever leave; a table where some card cannot is lost. It asks more
-// of a card than the proof that looks only at face-down and talon cards (stuck_cards.h),
-// so it finds every loss that one finds, and more: runs lying on the cards they wait for,
-// cards that lie on each other's way across piles.
+// come to the top of the waste (talon_turns.h). Going round these until nothing more can
+// leave gives every card that could ever leave; a table where some card cannot is lost. It
+// asks more of a card than a proof that looks only at face-down and talon cards (the card
+// on a face-down card must leave; a talon card must leave the talon), so it finds every
+// loss that one finds, and more: runs lying on the cards they wait for, cards that lie on
+// each other's way across piles.
 
 #include "solver/state.h"
 

@@ -79,10 +79,10 @@ struct Search::Impl {
 
     // The quick proof of a loss (blocked_cards.h) looks at where every card lies and costs
     // about as much as a table's moves. It pays where a card was just turned or left the
-    // talon (there it finds most losses), and only for a table not seen before. (The
-    // weaker proof of stuck_cards.h, which looks only at face-down and talon cards, is not
-    // run first: this one finds every loss that one finds, and running that one first,
-    // from a cache of its answers, cost more than it saved.)
+    // talon (there it finds most losses), and only for a table not seen before. (A weaker
+    // proof that looks only at face-down and talon cards is not run first: this one finds
+    // every loss that one finds, and running that one first, from a cache of its answers,
+    // cost more than it saved.)
     bool Blocked(const State& s, uint64_t kept) const {
         return !seen.Contains(kept) && SomeCardIsBlocked(s, rules.drawCount);
     }

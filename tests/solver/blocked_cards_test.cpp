@@ -18,11 +18,12 @@
 #include "solver/search.h"
 #include "solver/state.h"
 #include "solver/stuck_cards.h"
+#include "solver/talon_turns.h"
 
 namespace {
 
 using solver::detail::SomeCardIsBlocked;
-using solver::detail::SomeCardIsStuck;
+using reference::SomeCardIsStuck;
 using solver::detail::StateOfTable;
 
 
@@ -131,7 +132,7 @@ TEST(BlockedCards, SeesTheOrderOfTheTalon) {
 }
 
 // Which talon cards a pass can bring to the top of the waste, with six cards in the talon.
-TEST(StuckCards, TalonCardsComeUpInTheOrderOfThePasses) {
+TEST(TalonTurns, TalonCardsComeUpInTheOrderOfThePasses) {
     struct ShowCase {
         const char* what;
         int draw, pos, i, outBefore, outJustAfter;

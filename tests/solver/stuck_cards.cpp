@@ -1,11 +1,14 @@
 #include "solver/stuck_cards.h"
 
-#include <algorithm>
 #include <bit>
 
 #include "solver/card_sets.h"
+#include "solver/talon_turns.h"
 
-namespace solver::detail {
+namespace reference {
+
+using namespace solver;
+using namespace solver::detail;
 
 namespace {
 
@@ -18,25 +21,6 @@ bool CanGo(CardSet stuck, unsigned clear, int p, Card c) {
 }
 
 }  // namespace
-
-bool TalonCardCanShow(const State& s, int drawCount, int i, int outBefore, int outJustAfter) {
-    if (drawCount == 1 || outJustAfter == s.talonLen - 1 - i) return true;  // every card, or the last one
-    // A pass from position q shows it, once k cards before it have left, when it lies j
-    // below a card the pass turns up and the j cards between are taken off the waste:
-    // i - k + j + 1 - q is a multiple of the draw. Those j are the cards right after it
-    // (any of them that left earlier only bring the card turned up closer). A fresh pass
-    // starts at 0, this one at pos.
-    // Only k - j counts, from -j to k: once it can take as many values as the draw, some
-    // value fits.
-    const int most = std::min(outBefore, drawCount - 1), fewest = -std::min(outJustAfter, drawCount - 1);
-    if (most - fewest + 1 >= drawCount) return true;
-    const int fresh = (i + 1) % drawCount, fromPos = (i + 1 - s.pos + drawCount * kMaxTalon) % drawCount;
-    for (int d = fewest; d <= most; ++d) {
-        const int shift = (d % drawCount + drawCount) % drawCount;
-        if (shift == fresh || shift == fromPos) return true;
-    }
-    return false;
-}
 
 bool SomeCardIsStuck(const State& s, int drawCount) {
     // The cards not yet shown to be ever free to move: face down and not yet turned, or in
@@ -81,4 +65,4 @@ bool SomeCardIsStuck(const State& s, int drawCount) {
     return stuck != 0;
 }
 
-}  // namespace solver::detail
+}  // namespace reference
