@@ -496,6 +496,26 @@ bool PlaySafeCards(State& s, const Rules& rules, std::vector<Move>* record) {
     return true;
 }
 
+void PutUpCardsThatCanComeBack(State& s, const Rules& rules, std::vector<Move>* record) {
+    // Under the lose check the game sees such a card as a move, which can keep a game
+    // alive that would end with the card up: the two tables are not the same there.
+    if (rules.gameEndsWhenNoMoveSeen) return;
+    for (bool again = true; again && !IsWon(s);) {
+        again = false;
+        for (int p = 0; p < kPiles; ++p) {
+            // The card under the top one is face up: nothing is turned.
+            if (s.len[p] < 2 || s.len[p] - 2 < s.down[p]) continue;
+            const Card c = s.Top(p);
+            if (!FoundationTakes(s, c)) continue;
+            if (record) record->push_back(Recorded(MoveKind::TableauToFoundation, p, -1, c));
+            ++s.found[SuitOf(c)];
+            --s.len[p];
+            again = true;
+        }
+        if (again) PlaySafeCards(s, rules, record);
+    }
+}
+
 bool Apply(State& s, const SearchMove& move, const Rules& rules, std::vector<Move>* record) {
     switch (move.kind) {
         case Step::TableauToTableau: {

@@ -49,5 +49,10 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out);
 bool Apply(State& s, const SearchMove& move, const Rules& rules, std::vector<Move>* record);
 // The safe cards put up before the first move; false when the game would end it there.
 bool PlaySafeCards(State& s, const Rules& rules, std::vector<Move>* record);
+// Under the plain rules: puts up every top card that lies on a face-up card and that its
+// foundation takes, then the safe cards. Such a card can come back onto the same card at
+// any time, so the table either way is one table; the search keeps the form with the card
+// up, and brings it down when another card wants to lie on it.
+void PutUpCardsThatCanComeBack(State& s, const Rules& rules, std::vector<Move>* record);
 
 }  // namespace solver::detail

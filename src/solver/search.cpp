@@ -37,6 +37,7 @@ struct Search::Impl {
         uint32_t end = 0;
         uint64_t kept = 0;   // the key the table is kept under while it is searched
         KeyParts keyParts;   // the parts of its key (without the focus)
+        bool putUp = false;  // the cards that can come back went up after the move
     };
 
     Limits limits;
@@ -194,18 +195,26 @@ struct Search::Impl {
     }
 
     // The moves of the line from the root to `last`, one tap at a time.
-    void WriteSolution(const SearchMove* last) {
+    void WriteSolution(const SearchMove* last, bool lastPutUp) {
         result.moves.clear();
         State s = root;
         PlaySafeCards(s, rules, &result.moves);
-        for (size_t i = 1; i < stack.size(); ++i) Apply(s, stack[i].via, rules, &result.moves);
-        if (last) Apply(s, *last, rules, &result.moves);
+        PutUpCardsThatCanComeBack(s, rules, &result.moves);
+        for (size_t i = 1; i < stack.size(); ++i) {
+            Apply(s, stack[i].via, rules, &result.moves);
+            if (stack[i].putUp) PutUpCardsThatCanComeBack(s, rules, &result.moves);
+        }
+        if (last) {
+            Apply(s, *last, rules, &result.moves);
+            if (lastPutUp) PutUpCardsThatCanComeBack(s, rules, &result.moves);
+        }
     }
 
     void Begin() {
         seen.Reset(limits.maxStates + 1);
         start = root;
         PlaySafeCards(start, rules, nullptr);
+        PutUpCardsThatCanComeBack(start, rules, nullptr);
         round = 0;
         BeginRound();
     }
@@ -326,8 +335,9 @@ struct Search::Impl {
         for (int i = 0; i < root.talonLen; ++i) talonIndex[root.talon[i]] = static_cast<uint8_t>(i);
         State s = root;
         PlaySafeCards(s, rules, nullptr);
+        PutUpCardsThatCanComeBack(s, rules, nullptr);
         if (IsWon(s)) {
-            WriteSolution(nullptr);
+            WriteSolution(nullptr, false);
             Finish(Verdict::Winnable);
             return;
         }
@@ -366,13 +376,17 @@ struct Search::Impl {
                 stack.pop_back();
                 continue;
             }
+            // A table followed only by some moves keeps its cards where they are: the card
+            // brought down to be covered is not put straight back up.
+            const int focus = FocusOf(parent.state, child, move);
+            const bool putUp = focus < 0;
+            if (putUp) PutUpCardsThatCanComeBack(child, rules, nullptr);
             if (IsWon(child)) {
                 stack.pop_back();
-                WriteSolution(&move);
+                WriteSolution(&move, putUp);
                 Finish(Verdict::Winnable);
                 break;
             }
-            const int focus = FocusOf(parent.state, child, move);
             const KeyParts parts = PartsAfter(parent.state, parent.keyParts, child);
             const uint64_t key = Key(child, parts);
             const uint64_t kept = key ^ FocusKey(focus);
@@ -393,6 +407,7 @@ struct Search::Impl {
                 Finish(Verdict::TooCloseToCall);
                 break;
             }
+            next.putUp = putUp;
             Prepare(next, move, focus, kept, parts);
         }
         return visited;

@@ -343,6 +343,13 @@ TEST(Search, PositionsWhereAPruningWouldBeWrongIfTooEager) {
          {"", "#QS #TD #KC #QD #JC #QH #KD JD", "", "", "", "", ""}, {10, 9, 11, 11}, "KH", "KS QC", 1, false, true},
         {"the same with the lose check", {"", "#QS #TD #KC #QD #JC #QH #KD JD", "", "", "", "", ""}, {10, 9, 11, 11}, "KH",
          "KS QC", 1, true, true},
+        // The queen of hearts goes up at once (it can come back onto the king of clubs at
+        // any time), but the jack of spades can leave the ten only onto her: she must come
+        // back down to take it.
+        {"a card put up because it can come back must come back to hold another",
+         {"KC QH", "#KD #QD #TS JS", "", "", "", "", ""}, {12, 11, 11, 9}, "KH QS KS", "", 3, false, true},
+        {"the same in one-card turns", {"KC QH", "#KD #QD #TS JS", "", "", "", "", ""}, {12, 11, 11, 9}, "KH QS KS", "",
+         1, false, true},
         // Under the lose check the jack of hearts that could go up is the move the game sees
         // once the king of clubs leaves the waste: put up early, the game would end there.
         {"a card that could go up keeps the game alive once the talon is empty",
