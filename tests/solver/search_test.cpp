@@ -350,6 +350,14 @@ TEST(Search, PositionsWhereAPruningWouldBeWrongIfTooEager) {
          {"KC QH", "#KD #QD #TS JS", "", "", "", "", ""}, {12, 11, 11, 9}, "KH QS KS", "", 3, false, true},
         {"the same in one-card turns", {"KC QH", "#KD #QD #TS JS", "", "", "", "", ""}, {12, 11, 11, 9}, "KH QS KS", "",
          1, false, true},
+        // The eight of hearts goes up from the nine of spades by itself (it can come back
+        // onto the nine), and then the nine of hearts in the waste could follow; it must
+        // not by itself: the eight must come back to take the seven of spades, which frees
+        // the six under it (the other red eight lies face down under the seven), and with
+        // the nine of hearts up the eight comes down only after it, which has nowhere to go.
+        {"a waste card that could go up buries the card under it on its foundation",
+         {"KH QS JD TS 9D 8S", "KS QD JS", "KC", "", "QH", "TH 9S 8H", "#TD #8D #TC #6S 7S"}, {9, 7, 7, 5}, "",
+         "JC QC 9H JH KD", 1, false, true},
         // Under the lose check the jack of hearts that could go up is the move the game sees
         // once the king of clubs leaves the waste: put up early, the game would end there.
         {"a card that could go up keeps the game alive once the talon is empty",
