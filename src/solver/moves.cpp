@@ -496,23 +496,62 @@ bool PlaySafeCards(State& s, const Rules& rules, std::vector<Move>* record) {
     return true;
 }
 
-void PutUpCardsThatCanComeBack(State& s, const Rules& rules, std::vector<Move>* record) {
-    // Under the lose check the game sees such a card as a move, which can keep a game
-    // alive that would end with the card up: the two tables are not the same there.
-    if (rules.gameEndsWhenNoMoveSeen) return;
-    for (bool again = true; again && !IsWon(s);) {
-        again = false;
-        for (int p = 0; p < kPiles; ++p) {
-            // The card under the top one is face up: nothing is turned.
-            if (s.len[p] < 2 || s.len[p] - 2 < s.down[p]) continue;
-            const Card c = s.Top(p);
-            if (!FoundationTakes(s, c)) continue;
-            if (record) record->push_back(Recorded(MoveKind::TableauToFoundation, p, -1, c));
-            ++s.found[SuitOf(c)];
-            --s.len[p];
-            again = true;
+namespace {
+
+// A run lying on one of two twins (cards of one rank and colour) while the other is a
+// free top: it lies on the twin of the lower suit. True when a run went across.
+bool LayRunOnTheLowerTwin(State& s, std::vector<Move>* record) {
+    uint64_t tops = 0;
+    int8_t topPile[kCards];
+    for (int q = 0; q < kPiles; ++q) {
+        if (s.len[q] == 0 || s.down[q] == s.len[q]) continue;
+        tops |= uint64_t{1} << s.Top(q);
+        topPile[s.Top(q)] = static_cast<int8_t>(q);
+    }
+    for (int p = 0; p < kPiles; ++p) {
+        for (int i = s.down[p]; i + 1 < s.len[p]; ++i) {
+            const Card card = s.pile[p][i];
+            const int suit = SuitOf(card);
+            if (suit == Clubs || suit == Diamonds) continue;  // the lower suit of each colour
+            const Card twin = MakeCard(suit == Spades ? Clubs : Diamonds, RankOf(card));
+            if (!(tops >> twin & 1u)) continue;
+            const int q = topPile[twin];
+            const int count = s.len[p] - (i + 1);
+            if (record) record->push_back(Recorded(MoveKind::TableauToTableau, p, q, s.pile[p][i + 1]));
+            std::copy(s.pile[p] + i + 1, s.pile[p] + s.len[p], s.pile[q] + s.len[q]);
+            s.len[q] = static_cast<uint8_t>(s.len[q] + count);
+            s.len[p] = static_cast<uint8_t>(i + 1);
+            return true;
         }
-        if (again) PlaySafeCards(s, rules, record);
+    }
+    return false;
+}
+
+// A top card lying on a face-up card goes up when its foundation takes it (nothing is
+// turned). True when one went up.
+bool PutUpCardsThatCanComeBack(State& s, const Rules& rules, std::vector<Move>* record) {
+    bool any = false;
+    for (int p = 0; p < kPiles; ++p) {
+        if (s.len[p] < 2 || s.len[p] - 2 < s.down[p]) continue;
+        const Card c = s.Top(p);
+        if (!FoundationTakes(s, c)) continue;
+        if (record) record->push_back(Recorded(MoveKind::TableauToFoundation, p, -1, c));
+        ++s.found[SuitOf(c)];
+        --s.len[p];
+        any = true;
+    }
+    if (any) PlaySafeCards(s, rules, record);
+    return any;
+}
+
+}  // namespace
+
+void PlayMovesThatCanBeTakenBack(State& s, const Rules& rules, std::vector<Move>* record) {
+    // Under the lose check the game sees a card that could go up as a move, which can keep
+    // a game alive that would end with the card up, and a free twin may be such a card:
+    // the tables are not the same there.
+    if (rules.gameEndsWhenNoMoveSeen) return;
+    while (!IsWon(s) && (PutUpCardsThatCanComeBack(s, rules, record) || LayRunOnTheLowerTwin(s, record))) {
     }
 }
 

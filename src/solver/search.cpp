@@ -37,7 +37,7 @@ struct Search::Impl {
         uint32_t end = 0;
         uint64_t kept = 0;   // the key the table is kept under while it is searched
         KeyParts keyParts;   // the parts of its key (without the focus)
-        bool putUp = false;  // the cards that can come back went up after the move
+        bool settled = false;  // the moves that can be taken back were played after its move
     };
 
     Limits limits;
@@ -195,18 +195,18 @@ struct Search::Impl {
     }
 
     // The moves of the line from the root to `last`, one tap at a time.
-    void WriteSolution(const SearchMove* last, bool lastPutUp) {
+    void WriteSolution(const SearchMove* last, bool lastSettled) {
         result.moves.clear();
         State s = root;
         PlaySafeCards(s, rules, &result.moves);
-        PutUpCardsThatCanComeBack(s, rules, &result.moves);
+        PlayMovesThatCanBeTakenBack(s, rules, &result.moves);
         for (size_t i = 1; i < stack.size(); ++i) {
             Apply(s, stack[i].via, rules, &result.moves);
-            if (stack[i].putUp) PutUpCardsThatCanComeBack(s, rules, &result.moves);
+            if (stack[i].settled) PlayMovesThatCanBeTakenBack(s, rules, &result.moves);
         }
         if (last) {
             Apply(s, *last, rules, &result.moves);
-            if (lastPutUp) PutUpCardsThatCanComeBack(s, rules, &result.moves);
+            if (lastSettled) PlayMovesThatCanBeTakenBack(s, rules, &result.moves);
         }
     }
 
@@ -214,7 +214,7 @@ struct Search::Impl {
         seen.Reset(limits.maxStates + 1);
         start = root;
         PlaySafeCards(start, rules, nullptr);
-        PutUpCardsThatCanComeBack(start, rules, nullptr);
+        PlayMovesThatCanBeTakenBack(start, rules, nullptr);
         round = 0;
         BeginRound();
     }
@@ -335,7 +335,7 @@ struct Search::Impl {
         for (int i = 0; i < root.talonLen; ++i) talonIndex[root.talon[i]] = static_cast<uint8_t>(i);
         State s = root;
         PlaySafeCards(s, rules, nullptr);
-        PutUpCardsThatCanComeBack(s, rules, nullptr);
+        PlayMovesThatCanBeTakenBack(s, rules, nullptr);
         if (IsWon(s)) {
             WriteSolution(nullptr, false);
             Finish(Verdict::Winnable);
@@ -377,13 +377,14 @@ struct Search::Impl {
                 continue;
             }
             // A table followed only by some moves keeps its cards where they are: the card
-            // brought down to be covered is not put straight back up.
+            // just brought down to be covered does not go straight back up, nor the run
+            // just handed across to free its card go back.
             const int focus = FocusOf(parent.state, child, move);
-            const bool putUp = focus < 0;
-            if (putUp) PutUpCardsThatCanComeBack(child, rules, nullptr);
+            const bool settled = focus < 0;
+            if (settled) PlayMovesThatCanBeTakenBack(child, rules, nullptr);
             if (IsWon(child)) {
                 stack.pop_back();
-                WriteSolution(&move, putUp);
+                WriteSolution(&move, settled);
                 Finish(Verdict::Winnable);
                 break;
             }
@@ -407,7 +408,7 @@ struct Search::Impl {
                 Finish(Verdict::TooCloseToCall);
                 break;
             }
-            next.putUp = putUp;
+            next.settled = settled;
             Prepare(next, move, focus, kept, parts);
         }
         return visited;

@@ -13,6 +13,7 @@
 #include "solver/random_tables.h"
 #include "solver/reference_game.h"
 #include "solver/search.h"
+#include "solver/table_text.h"
 
 namespace {
 
@@ -96,9 +97,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, SmallTables,
                          });
 
 TEST(Deals, EveryWinPlaysOutInTheModelOfTheRules) {
-    for (int draw : {1, 3}) {
+    for (const ModeCase mode : {ModeCase{1, true}, ModeCase{3, true}, ModeCase{1, false}, ModeCase{3, false}}) {
+        const int draw = mode.draw;
         solver::Limits limits;
         limits.maxStates = 200000;  // the wins are what is checked here
+        limits.gameEndsWhenNoMoveSeen = mode.gameEndsWhenNoMoveSeen;
         solver::Search search(limits);
         int won = 0;
         const int deals = EnvCount("QUORVANE_SOLVER_DEALS", 60);
@@ -108,7 +111,8 @@ TEST(Deals, EveryWinPlaysOutInTheModelOfTheRules) {
             ASSERT_NE(r.verdict, Verdict::InvalidTable);
             if (r.verdict != Verdict::Winnable) continue;
             ++won;
-            ASSERT_EQ(reference::CheckSolution(deal, r.moves), "") << "deal " << seed << ", draw " << draw;
+            ASSERT_EQ(reference::CheckSolution(deal, r.moves, mode.gameEndsWhenNoMoveSeen), "")
+                << "deal " << seed << ", draw " << draw << (mode.gameEndsWhenNoMoveSeen ? "" : ", plain rules");
         }
         EXPECT_GT(won, deals / 3) << "draw " << draw;
     }
@@ -266,34 +270,6 @@ TEST(CheckTable, RefusesTablesTheGameCannotHold) {
     }
 }
 
-}  // namespace
-
-namespace {
-
-solver::Card Named(const std::string& name) {
-    const std::string ranks = "A23456789TJQK", suits = "CDHS";
-    return solver::MakeCard(static_cast<int>(suits.find(name[1])), static_cast<int>(ranks.find(name[0])) + 1);
-}
-
-// "#KH #JC TC": bottom first, '#' for a face-down card.
-solver::Pile PileOf(const std::string& text) {
-    solver::Pile pile;
-    for (size_t i = 0; i < text.size();) {
-        const bool down = text[i] == '#';
-        if (down) ++i;
-        pile.cards.push_back(Named(text.substr(i, 2)));
-        pile.faceDown += down ? 1 : 0;
-        i += 3;
-    }
-    return pile;
-}
-
-std::vector<solver::Card> CardsOf(const std::string& text) {
-    std::vector<solver::Card> cards;
-    for (size_t i = 0; i + 1 < text.size(); i += 3) cards.push_back(Named(text.substr(i, 2)));
-    return cards;
-}
-
 struct Position {
     const char* what;
     std::vector<std::string> piles;
@@ -367,10 +343,10 @@ TEST(Search, PositionsWhereAPruningWouldBeWrongIfTooEager) {
         solver::Table t;
         t.drawCount = c.draw;
         for (size_t p = 0; p < c.piles.size() && p < solver::kPiles; ++p)
-            if (!c.piles[p].empty()) t.tableau[p] = PileOf(c.piles[p]);
+            if (!c.piles[p].empty()) t.tableau[p] = testing_tables::PileOf(c.piles[p]);
         t.foundation = c.foundation;
-        t.stock = CardsOf(c.stock);
-        t.waste = CardsOf(c.waste);
+        t.stock = testing_tables::CardsOf(c.stock);
+        t.waste = testing_tables::CardsOf(c.waste);
         ASSERT_EQ(solver::CheckTable(t), "") << c.what;
         bool exhausted = false;
         ASSERT_EQ(reference::WinnableByExhaustiveSearch(t, c.gameEndsWhenNoMoveSeen, 2000000, exhausted), c.winnable) << c.what;
