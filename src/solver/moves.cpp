@@ -499,8 +499,10 @@ bool PlaySafeCards(State& s, const Rules& rules, std::vector<Move>* record) {
 namespace {
 
 // A run lying on one of two twins (cards of one rank and colour) while the other is a
-// free top: it lies on the twin of the lower suit. True when a run went across.
-bool LayRunOnTheLowerTwin(State& s, std::vector<Move>* record) {
+// free top: it lies on the twin of the lower suit. True when a run went across. Under the
+// lose check only twins that cannot go up: then the game sees the same moves either way
+// (it never counts a run handed between twins as a move).
+bool LayRunOnTheLowerTwin(State& s, const Rules& rules, std::vector<Move>* record) {
     uint64_t tops = 0;
     int8_t topPile[kCards];
     for (int q = 0; q < kPiles; ++q) {
@@ -515,6 +517,7 @@ bool LayRunOnTheLowerTwin(State& s, std::vector<Move>* record) {
             if (suit == Clubs || suit == Diamonds) continue;  // the lower suit of each colour
             const Card twin = MakeCard(suit == Spades ? Clubs : Diamonds, RankOf(card));
             if (!(tops >> twin & 1u)) continue;
+            if (rules.gameEndsWhenNoMoveSeen && (FoundationTakes(s, card) || FoundationTakes(s, twin))) continue;
             const int q = topPile[twin];
             const int count = s.len[p] - (i + 1);
             if (record) record->push_back(Recorded(MoveKind::TableauToTableau, p, q, s.pile[p][i + 1]));
@@ -548,10 +551,13 @@ bool PutUpCardsThatCanComeBack(State& s, const Rules& rules, std::vector<Move>* 
 
 void PlayMovesThatCanBeTakenBack(State& s, const Rules& rules, std::vector<Move>* record) {
     // Under the lose check the game sees a card that could go up as a move, which can keep
-    // a game alive that would end with the card up, and a free twin may be such a card:
-    // the tables are not the same there.
-    if (rules.gameEndsWhenNoMoveSeen) return;
-    while (!IsWon(s) && (PutUpCardsThatCanComeBack(s, rules, record) || LayRunOnTheLowerTwin(s, record))) {
+    // a game alive that would end with the card up: those tables are not the same there.
+    if (rules.gameEndsWhenNoMoveSeen) {
+        while (!IsWon(s) && LayRunOnTheLowerTwin(s, rules, record)) {
+        }
+        return;
+    }
+    while (!IsWon(s) && (PutUpCardsThatCanComeBack(s, rules, record) || LayRunOnTheLowerTwin(s, rules, record))) {
     }
 }
 

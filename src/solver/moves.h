@@ -49,11 +49,13 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out);
 bool Apply(State& s, const SearchMove& move, const Rules& rules, std::vector<Move>* record);
 // The safe cards put up before the first move; false when the game would end it there.
 bool PlaySafeCards(State& s, const Rules& rules, std::vector<Move>* record);
-// Under the plain rules a move that can be taken back at any time leaves the same table,
-// so the search keeps one form of it, the one after these moves: a top card lying on a
-// face-up card goes up when its foundation takes it (it can come back onto that card), and
-// a run lying on one of two twins (cards of one rank and colour) while the other is free
-// lies on the twin of the lower suit (it can go across and back); then the safe cards.
+// A move that can be taken back at any time leaves the same table, so the search keeps one
+// form of it, the one after these moves: a run lying on one of two twins (cards of one rank
+// and colour) while the other is free lies on the twin of the lower suit (it can go across
+// and back), and, under the plain rules, a top card lying on a face-up card goes up when
+// its foundation takes it (it can come back onto that card), then the safe cards. Under
+// the game's lose check only twins that cannot go up count: a card that could go up is a
+// move the game sees.
 void PlayMovesThatCanBeTakenBack(State& s, const Rules& rules, std::vector<Move>* record);
 
 }  // namespace solver::detail

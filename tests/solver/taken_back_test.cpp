@@ -1,6 +1,7 @@
 // Moves that can be taken back at any time leave the same table, which the search keeps in
 // one form: the card that can come back goes up, the run that can go across and back lies
-// on the twin of the lower suit. Only such moves, and only under the plain rules.
+// on the twin of the lower suit. Only such moves, and under the lose check only those that
+// change nothing the game sees.
 
 #include <gtest/gtest.h>
 
@@ -65,12 +66,27 @@ TEST(MovesThatCanBeTakenBack, LeaveOneFormOfTheTable) {
                   std::vector<int>(c.foundationAfter.begin(), c.foundationAfter.end()))
             << c.what;
 
-        // Under the lose check the game sees a card that could go up as a move: nothing moves.
-        Rules checked = plain;
+    }
+}
+
+// Under the lose check the game sees a card that could go up as a move: such a card stays,
+// and so does a run between twins when one of them could go up. Runs between other twins
+// still go across.
+TEST(MovesThatCanBeTakenBack, UnderTheLoseCheckLeaveWhatTheGameWouldSee) {
+    const std::vector<Case> cases = {
+        {"a card that could go up stays", {"#KC JD TS 9H"}, {6, 10, 8, 9}, {"#KC JD TS 9H"}, {6, 10, 8, 9}},
+        {"a run between twins that cannot go up goes across", {"#KC TS 9H 8S 7H", "#KS TC 9D"}, {6, 7, 5, 6},
+         {"#KC TS 9H", "#KS TC 9D 8S 7H"}, {6, 7, 5, 6}},
+        {"one between twins of which one could go up stays", {"#KC TS 9H 8S 7H", "#KS TC 9D"}, {6, 8, 5, 6},
+         {"#KC TS 9H 8S 7H", "#KS TC 9D"}, {6, 8, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        Rules checked;
+        checked.drawCount = 3;
         checked.gameEndsWhenNoMoveSeen = true;
-        State same = StateOfTable(TableOf(c.piles, c.foundation));
-        PlayMovesThatCanBeTakenBack(same, checked, nullptr);
-        EXPECT_EQ(PilesOf(same), PilesOf(StateOfTable(TableOf(c.piles, c.foundation)))) << c.what;
+        State s = StateOfTable(TableOf(c.piles, c.foundation));
+        PlayMovesThatCanBeTakenBack(s, checked, nullptr);
+        EXPECT_EQ(PilesOf(s), PilesOf(StateOfTable(TableOf(c.after, c.foundationAfter)))) << c.what;
     }
 }
 
