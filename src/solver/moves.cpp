@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "solver/card_sets.h"
+
 namespace solver::detail {
 
 namespace {
@@ -503,20 +505,21 @@ namespace {
 // lose check only twins that cannot go up: then the game sees the same moves either way
 // (it never counts a run handed between twins as a move).
 bool LayRunOnTheLowerTwin(State& s, const Rules& rules, std::vector<Move>* record) {
-    uint64_t tops = 0;
+    CardSet tops = 0;
     int8_t topPile[kCards];
     for (int q = 0; q < kPiles; ++q) {
         if (s.len[q] == 0 || s.down[q] == s.len[q]) continue;
-        tops |= uint64_t{1} << s.Top(q);
+        tops |= Bit(s.Top(q));
         topPile[s.Top(q)] = static_cast<int8_t>(q);
     }
+    // The higher-suit twins of the free tops of the lower suits: mostly none.
+    const CardSet wanted = InSuit(SuitCards(tops, Clubs), Spades) | InSuit(SuitCards(tops, Diamonds), Hearts);
+    if (!wanted) return false;
     for (int p = 0; p < kPiles; ++p) {
         for (int i = s.down[p]; i + 1 < s.len[p]; ++i) {
             const Card card = s.pile[p][i];
-            const int suit = SuitOf(card);
-            if (suit == Clubs || suit == Diamonds) continue;  // the lower suit of each colour
-            const Card twin = MakeCard(suit == Spades ? Clubs : Diamonds, RankOf(card));
-            if (!(tops >> twin & 1u)) continue;
+            if (!(wanted & Bit(card))) continue;
+            const Card twin = MakeCard(SuitOf(card) == Spades ? Clubs : Diamonds, RankOf(card));
             if (rules.gameEndsWhenNoMoveSeen && (FoundationTakes(s, card) || FoundationTakes(s, twin))) continue;
             const int q = topPile[twin];
             const int count = s.len[p] - (i + 1);
