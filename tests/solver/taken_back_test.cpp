@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ using namespace solver::detail;
 
 struct Case {
     const char* what;
+    bool loseCheck;                           // the game's lose check, or the plain rules
     std::vector<std::string> piles;           // before
     std::array<int, solver::kSuits> foundation;
     std::vector<std::string> after;           // the piles once settled
@@ -41,52 +43,39 @@ solver::Table TableOf(const std::vector<std::string>& piles, const std::array<in
     return t;
 }
 
-// The tables hold only the cards that matter here: these moves look at nothing else.
+// The tables hold only the cards that matter here: these moves look at nothing else. Under
+// the lose check the game sees a card that could go up as a move: such a card stays, and so
+// does a run between twins when one of them could go up.
 TEST(MovesThatCanBeTakenBack, LeaveOneFormOfTheTable) {
     const std::vector<Case> cases = {
-        {"a run on the nine of hearts goes across to the free nine of diamonds",
+        {"a run on the nine of hearts goes across to the free nine of diamonds", false,
          {"#KC TS 9H 8S 7H", "#KS TC 9D"}, {6, 7, 5, 6}, {"#KC TS 9H", "#KS TC 9D 8S 7H"}, {6, 7, 5, 6}},
-        {"one on the nine of diamonds stays", {"#KC TS 9H", "#KS TC 9D 8S 7H"}, {6, 7, 5, 6},
+        {"one on the nine of diamonds stays", false, {"#KC TS 9H", "#KS TC 9D 8S 7H"}, {6, 7, 5, 6},
          {"#KC TS 9H", "#KS TC 9D 8S 7H"}, {6, 7, 5, 6}},
-        {"and stays when the other nine is covered", {"#KC TS 9H 8S 7H", "#KS TC 9D 8C 7D"}, {6, 7, 5, 6},
+        {"and stays when the other nine is covered", false, {"#KC TS 9H 8S 7H", "#KS TC 9D 8C 7D"}, {6, 7, 5, 6},
          {"#KC TS 9H 8S 7H", "#KS TC 9D 8C 7D"}, {6, 7, 5, 6}},
-        {"or face down", {"#KC TS 9H 8S 7H", "#KS #9D"}, {6, 7, 5, 6}, {"#KC TS 9H 8S 7H", "#KS #9D"}, {6, 7, 5, 6}},
-        {"a card on a face-up card goes up, and the one under it after it, but not onto face-down cards",
+        {"or face down", false, {"#KC TS 9H 8S 7H", "#KS #9D"}, {6, 7, 5, 6}, {"#KC TS 9H 8S 7H", "#KS #9D"},
+         {6, 7, 5, 6}},
+        {"a card on a face-up card goes up, and the one under it after it, but not onto face-down cards", false,
          {"#KC JD TS 9H"}, {6, 10, 8, 9}, {"#KC JD"}, {6, 10, 9, 10}},
-        {"a card alone on face-down cards stays", {"#KC 9H"}, {6, 7, 8, 9}, {"#KC 9H"}, {6, 7, 8, 9}},
+        {"a card alone on face-down cards stays", false, {"#KC 9H"}, {6, 7, 8, 9}, {"#KC 9H"}, {6, 7, 8, 9}},
+        {"under the lose check a card that could go up stays", true, {"#KC JD TS 9H"}, {6, 10, 8, 9},
+         {"#KC JD TS 9H"}, {6, 10, 8, 9}},
+        {"a run between twins that cannot go up goes across there too", true, {"#KC TS 9H 8S 7H", "#KS TC 9D"},
+         {6, 7, 5, 6}, {"#KC TS 9H", "#KS TC 9D 8S 7H"}, {6, 7, 5, 6}},
+        {"one between twins of which one could go up stays", true, {"#KC TS 9H 8S 7H", "#KS TC 9D"}, {6, 8, 5, 6},
+         {"#KC TS 9H 8S 7H", "#KS TC 9D"}, {6, 8, 5, 6}},
     };
     for (const Case& c : cases) {
-        Rules plain;
-        plain.drawCount = 3;
-        plain.gameEndsWhenNoMoveSeen = false;
+        Rules rules;
+        rules.drawCount = 3;
+        rules.gameEndsWhenNoMoveSeen = c.loseCheck;
         State s = StateOfTable(TableOf(c.piles, c.foundation));
-        PlayMovesThatCanBeTakenBack(s, plain, nullptr);
+        PlayMovesThatCanBeTakenBack(s, rules, nullptr);
         EXPECT_EQ(PilesOf(s), PilesOf(StateOfTable(TableOf(c.after, c.foundationAfter)))) << c.what;
         EXPECT_EQ(std::vector<int>(s.found, s.found + solver::kSuits),
                   std::vector<int>(c.foundationAfter.begin(), c.foundationAfter.end()))
             << c.what;
-
-    }
-}
-
-// Under the lose check the game sees a card that could go up as a move: such a card stays,
-// and so does a run between twins when one of them could go up. Runs between other twins
-// still go across.
-TEST(MovesThatCanBeTakenBack, UnderTheLoseCheckLeaveWhatTheGameWouldSee) {
-    const std::vector<Case> cases = {
-        {"a card that could go up stays", {"#KC JD TS 9H"}, {6, 10, 8, 9}, {"#KC JD TS 9H"}, {6, 10, 8, 9}},
-        {"a run between twins that cannot go up goes across", {"#KC TS 9H 8S 7H", "#KS TC 9D"}, {6, 7, 5, 6},
-         {"#KC TS 9H", "#KS TC 9D 8S 7H"}, {6, 7, 5, 6}},
-        {"one between twins of which one could go up stays", {"#KC TS 9H 8S 7H", "#KS TC 9D"}, {6, 8, 5, 6},
-         {"#KC TS 9H 8S 7H", "#KS TC 9D"}, {6, 8, 5, 6}},
-    };
-    for (const Case& c : cases) {
-        Rules checked;
-        checked.drawCount = 3;
-        checked.gameEndsWhenNoMoveSeen = true;
-        State s = StateOfTable(TableOf(c.piles, c.foundation));
-        PlayMovesThatCanBeTakenBack(s, checked, nullptr);
-        EXPECT_EQ(PilesOf(s), PilesOf(StateOfTable(TableOf(c.after, c.foundationAfter)))) << c.what;
     }
 }
 
