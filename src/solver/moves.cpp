@@ -261,7 +261,7 @@ bool GameSeesNoMove(const State& s, int drawCount) {
     return !(emptyPile && kingRun);
 }
 
-int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
+int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool settled) {
     int n = 0;
     auto add = [&](Step kind, int from, int to, int at, int taps, int order) {
         if (n == kMaxMovesPerTable) return;
@@ -276,17 +276,22 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out) {
     // only where one of the two cards it may lie on is such a top (a king only into the
     // first empty pile: all empty piles are alike).
     const FaceUpTops tops(s);
-    // The piles card c may go onto from pile a, in the order of the piles (at most two).
+    // The piles card c may go onto from pile a, in the order of the piles (at most two: the
+    // tops it fits are twins, the lower suit found first; on a settled table only that one).
     auto addOntoPiles = [&](Card c, int a, Step kind, int from, int at, int taps, int order) {
         uint64_t fits = tops.Taking(c);
         int first = -1, second = -1;
         for (; fits; fits &= fits - 1) {
-            const int b = tops.pile[std::countr_zero(fits)];
+            const Card target = static_cast<Card>(std::countr_zero(fits));
+            const int b = tops.pile[target];
             if (b == a) continue;
-            if (first < 0)
+            if (first < 0) {
                 first = b;
-            else
-                second = b;
+                continue;
+            }
+            const bool alike = settled &&
+                               (!rules.gameEndsWhenNoMoveSeen || (!FoundationTakes(s, target) && !FoundationTakes(s, s.Top(first))));
+            if (!alike) second = b;
         }
         if (second >= 0 && second < first) std::swap(first, second);
         if (first >= 0) add(kind, from, first, at, taps, order);

@@ -41,8 +41,13 @@ bool IsWon(const State& s);
 // for an empty pile, and no king run with cards under it can go to an empty pile).
 bool GameSeesNoMove(const State& s, int drawCount);
 
-// Writes the moves of the table to out, best first; returns how many.
-int GenerateMoves(const State& s, const Rules& rules, SearchMove* out);
+// Writes the moves of the table to out, best first; returns how many. On a table in the
+// form PlayMovesThatCanBeTakenBack leaves (`settled`), a card that fits two free twins goes
+// only onto the one of the lower suit: onto the other it would be handed across at the next
+// settled table, unless the lower twin was covered in between, which laying the two cards
+// in the other order reaches (under the lose check only twins that cannot go up count, as
+// there).
+int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool settled = false);
 // Makes the move, turns what it uncovered, and plays the cards that are always safe to put
 // up. False when the game would end the game as lost on the way. Each step the player
 // makes is appended to record when it is given.

@@ -173,7 +173,7 @@ struct Search::Impl {
         f.kept = kept;
         f.keyParts = keyParts;
         f.begin = f.next = static_cast<uint32_t>(moves.size());
-        const int n = GenerateMoves(f.state, rules, scratch);
+        const int n = GenerateMoves(f.state, rules, scratch, f.settled);
         if (round > 0) Reorder(n, kept);
         for (int i = 0; i < n; ++i)
             if (focus < 0 || Follows(f.state, scratch[i], focus)) moves.push_back(scratch[i]);
