@@ -510,15 +510,9 @@ namespace {
 // lose check only twins that cannot go up: then the game sees the same moves either way
 // (it never counts a run handed between twins as a move).
 bool LayRunOnTheLowerTwin(State& s, const Rules& rules, std::vector<Move>* record) {
-    CardSet tops = 0;
-    int8_t topPile[kCards];
-    for (int q = 0; q < kPiles; ++q) {
-        if (s.len[q] == 0 || s.down[q] == s.len[q]) continue;
-        tops |= Bit(s.Top(q));
-        topPile[s.Top(q)] = static_cast<int8_t>(q);
-    }
+    const FaceUpTops tops(s);
     // The higher-suit twins of the free tops of the lower suits: mostly none.
-    const CardSet wanted = InSuit(SuitCards(tops, Clubs), Spades) | InSuit(SuitCards(tops, Diamonds), Hearts);
+    const CardSet wanted = InSuit(SuitCards(tops.cards, Clubs), Spades) | InSuit(SuitCards(tops.cards, Diamonds), Hearts);
     if (!wanted) return false;
     for (int p = 0; p < kPiles; ++p) {
         for (int i = s.down[p]; i + 1 < s.len[p]; ++i) {
@@ -526,7 +520,7 @@ bool LayRunOnTheLowerTwin(State& s, const Rules& rules, std::vector<Move>* recor
             if (!(wanted & Bit(card))) continue;
             const Card twin = MakeCard(SuitOf(card) == Spades ? Clubs : Diamonds, RankOf(card));
             if (rules.gameEndsWhenNoMoveSeen && (FoundationTakes(s, card) || FoundationTakes(s, twin))) continue;
-            const int q = topPile[twin];
+            const int q = tops.pile[twin];
             const int count = s.len[p] - (i + 1);
             if (record) record->push_back(Recorded(MoveKind::TableauToTableau, p, q, s.pile[p][i + 1]));
             std::copy(s.pile[p] + i + 1, s.pile[p] + s.len[p], s.pile[q] + s.len[q]);
