@@ -13,7 +13,7 @@ constexpr uint8_t kNone = 0xff;
 
 }  // namespace
 
-bool SomeCardIsBlocked(const State& s, int drawCount) {
+bool SomeCardIsBlocked(const State& s, int drawCount, const ThreeCardReach* reach) {
     // ready: the cards that could be up or at the top of a pile when wanted: uncovered,
     // out of the talon, or on a foundation. onTableau: of those, the ones that could lie at
     // the top of a pile; a card on a foundation only once it could come down onto a card
@@ -96,7 +96,9 @@ bool SomeCardIsBlocked(const State& s, int drawCount) {
         for (CardSet goes = talonLeft & (layable | home | kingsIn); goes; goes &= goes - 1) {
             const Card c = static_cast<Card>(std::countr_zero(goes));
             const int i = talonAt[c];
-            if (!TalonCardCanShow(s, drawCount, i, OutBefore(talonOut, i), OutJustAfter(talonOut, i))) continue;
+            const int before = OutBefore(talonOut, i), justAfter = OutJustAfter(talonOut, i);
+            if (reach ? !reach->CanTakeOnceOut(s, i, before, justAfter) : !TalonCardCanShow(s, drawCount, i, before, justAfter))
+                continue;
             talonOut |= 1u << i;
             talonLeft &= ~Bit(c);
             addReady(Bit(c));

@@ -19,10 +19,12 @@
 // each other's way across piles.
 
 #include "solver/state.h"
+#include "solver/talon_turns.h"
 
 namespace solver::detail {
 
-// True when some card can never leave where it lies, whatever is played.
-bool SomeCardIsBlocked(const State& s, int drawCount);
+// True when some card can never leave where it lies, whatever is played. With a reach, the
+// talon cards leave as it allows (one card a turn standing in for three).
+bool SomeCardIsBlocked(const State& s, int drawCount, const ThreeCardReach* reach = nullptr);
 
 }  // namespace solver::detail

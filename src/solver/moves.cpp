@@ -61,7 +61,8 @@ bool IsSafeToPutUp(const uint8_t* found, Card c, const Rules& rules) {
 bool IsSafeToPutUp(const State& s, Card c, const Rules& rules) { return IsSafeToPutUp(s.found, c, rules); }
 
 // The cards that could come onto another card now, one bit each: the talon cards some taps
-// bring to the top of the waste, and the heads of the runs that may move (see
+// bring to the top of the waste (with a three-card reach, those it does not let be taken
+// yet too: a card laid before may let them), and the heads of the runs that may move (see
 // GenerateMoves).
 uint64_t Coverers(const State& s, bool kingWaiting, uint32_t talonTops) {
     uint64_t cards = 0;
@@ -261,8 +262,18 @@ bool GameSeesNoMove(const State& s, int drawCount) {
     return !(emptyPile && kingRun);
 }
 
+bool EveryTalonCardCanBeTaken(const State& s, const Rules& rules) {
+    for (int i = 0; i < s.talonLen && rules.threeCardReach; ++i)
+        if (!rules.threeCardReach->CanTake(s, i)) return false;
+    return true;
+}
+
 int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool settled) {
     int n = 0;
+    // With one card a turn, a card laid from the waste must be covered at once, as long as
+    // every talon card may be taken at any time; else laying it may be what lets another
+    // talon card be taken.
+    const bool laidToBeCovered = rules.drawCount == 1 && EveryTalonCardCanBeTaken(s, rules);
     auto add = [&](Step kind, int from, int to, int at, int taps, int order) {
         if (n == kMaxMovesPerTable) return;
         out[n++] = SearchMove{kind, static_cast<uint8_t>(from), static_cast<uint8_t>(to), static_cast<uint8_t>(at),
@@ -360,8 +371,8 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool sett
         kingComes = kingOnFaceDown;
         for (int i = 0; i < s.talonLen && !kingComes; ++i) {
             const Card c = s.talon[i];
-            kingComes = RankOf(c) == kKing && (getTalonTops() >> i & 1u) &&
-                        (rules.drawCount != 1 || coveredInTurn(c));
+            kingComes = RankOf(c) == kKing && (getTalonTops() >> i & 1u) && TalonCardCanBeTaken(s, rules, i) &&
+                        (!laidToBeCovered || coveredInTurn(c));
         }
         for (int f = 0; f < kSuits && !kingComes; ++f) kingComes = s.found[f] == kRanks && comesDown(f);
     }
@@ -397,11 +408,10 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool sett
         uint32_t visited = 0;
         int cur = s.pos;
         for (int taps = 0;; ++taps) {
-            if (cur > 0) {
+            if (cur > 0 && TalonCardCanBeTaken(s, rules, cur - 1)) {
                 const Card c = s.talon[cur - 1];
                 if (FoundationTakes(s, c)) add(Step::TalonToFoundation, 0, 0, cur - 1, taps, 85 - taps);
-                // In Easy a card laid from the waste must be covered at once.
-                if (RankOf(c) != kAce && fitsSomewhere(c) && (rules.drawCount != 1 || coveredInTurn(c))) {
+                if (RankOf(c) != kAce && fitsSomewhere(c) && (!laidToBeCovered || coveredInTurn(c))) {
                     if (RankOf(c) == kKing)
                         add(Step::TalonToTableau, 0, firstEmpty, cur - 1, taps, 40 - taps);
                     else
@@ -441,7 +451,8 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool sett
 }
 
 // With one card a turn every talon card comes round in every pass, so taking one out
-// loses nothing: a safe one goes up at once. The taps that bring talon[i] to the top.
+// loses nothing (where only some may be taken, it lets no fewer be taken later): a safe
+// one goes up at once. The taps that bring talon[i] to the top.
 int TapsToReach(const State& s, int i) {
     if (i >= s.pos) return i - s.pos + 1;
     if (i == s.pos - 1) return 0;
@@ -452,7 +463,7 @@ bool PlaySafeTalonCard(State& s, const Rules& rules, std::vector<Move>* record) 
     if (rules.drawCount != 1) return false;
     for (int i = 0; i < s.talonLen; ++i) {
         const Card c = s.talon[i];
-        if (!FoundationTakes(s, c) || !IsSafeToPutUp(s, c, rules)) continue;
+        if (!FoundationTakes(s, c) || !IsSafeToPutUp(s, c, rules) || !TalonCardCanBeTaken(s, rules, i)) continue;
         // The last card out of the talon lets the game look for a loss; if it would find
         // one, the search decides what comes first.
         if (s.talonLen == 1 && rules.gameEndsWhenNoMoveSeen) {

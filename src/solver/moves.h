@@ -6,6 +6,7 @@
 
 #include "solver/state.h"
 #include "solver/table.h"
+#include "solver/talon_turns.h"
 
 namespace solver::detail {
 
@@ -29,6 +30,8 @@ struct SearchMove {
 struct Rules {
     int drawCount = 1;
     bool gameEndsWhenNoMoveSeen = true;
+    // With one card a turn: only the talon cards this lets be taken may be taken.
+    const ThreeCardReach* threeCardReach = nullptr;
 };
 
 // The most moves one table can offer (each pile top takes at most two cards; a king goes
@@ -36,6 +39,13 @@ struct Rules {
 constexpr int kMaxMovesPerTable = 192;
 
 bool IsWon(const State& s);
+// Talon card i may be taken now (with one card a turn, any card the rules' reach allows).
+inline bool TalonCardCanBeTaken(const State& s, const Rules& rules, int i) {
+    return !rules.threeCardReach || rules.threeCardReach->CanTake(s, i);
+}
+// With one card a turn, every talon card may be taken now, and so at any later time: then a
+// card laid from the talon need only be laid just before something comes onto it.
+bool EveryTalonCardCanBeTaken(const State& s, const Rules& rules);
 // The game's test for a lost game, for a table whose stock is empty: true when the game
 // sees no move (its hints find none, no waste card it looks at can be played or is a king
 // for an empty pile, and no king run with cards under it can go to an empty pile).

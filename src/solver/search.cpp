@@ -23,6 +23,12 @@ constexpr uint64_t kShake = 100;
 // 2000 with three cards a turn, turns twice as long left 1.35 % of them open, equal ones
 // 1.45 % (2.60 % without the twin), and four to sixteen times as long no fewer.
 constexpr uint64_t kOneCardTurnsLonger = 2;
+// The same for the one-card search with the three-card reach, whose losses mostly take a
+// hundred thousand tables or more: on deals 1 to 2000 with three cards a turn (plain rules)
+// turns twice as long left 14 open and took 20.1 million tables in all, four times 13 and
+// 19.8 million, eight times 13 and 19.6 million, sixteen times 13 and 19.5 million but more
+// deals over 30,000 tables (without the reach: 17 open, 21.1 million).
+constexpr uint64_t kReachTurnsLonger = 8;
 
 }  // namespace
 
@@ -63,14 +69,20 @@ struct Search::Impl {
     size_t peakStackBytes = 0;
 
     // The same table with one card a turn under the plain rules, searched alongside on two
-    // thirds of the budget while it runs: its loss is this table's loss.
+    // thirds of the budget while it runs: its loss is this table's loss. Once it is won, it
+    // starts again with the three-card reach.
     std::unique_ptr<Impl> oneCard;
+    size_t earlierTwinBytes = 0;  // its tables at their largest before it started again
     Table oneCardTable;  // kept until its first turn: most searches end before it
     bool oneCardStarted = false;
     bool oneCardRunning = false;
     bool oneCardsTurn = false;
     uint64_t turnLeft = 0;  // tables left in the turn
     uint64_t oneCardStates = 0;  // of result.states, the tables it visited
+
+    // This search is that one-card search with the three-card reach.
+    bool withReach = false;
+    ThreeCardReach reach;
 
     KeyParts PartsOf(const State& s) const { return KeyPartsOf(s, talonIndex); }
     KeyParts PartsAfter(const State& parent, const KeyParts& before, const State& s) const {
@@ -85,7 +97,7 @@ struct Search::Impl {
     // every loss that one finds, and running that one first, from a cache of its answers,
     // cost more than it saved.)
     bool Blocked(const State& s, uint64_t kept) const {
-        return !seen.Contains(kept) && SomeCardIsBlocked(s, rules.drawCount);
+        return !seen.Contains(kept) && SomeCardIsBlocked(s, rules.drawCount, rules.threeCardReach);
     }
 
     static bool CardTurnedOrLeftTalon(const State& before, const State& after) {
@@ -101,8 +113,10 @@ struct Search::Impl {
     //   leaves go up at once (moves only make it when that card can);
     // - a pile emptied must take a king at once;
     // - a card brought down from a foundation, or, with one card a turn, laid from the
-    //   waste (every waste card comes round again), must be covered at once, or the card
-    //   under it on its foundation must come down next. Only when a card on a foundation
+    //   waste (every waste card comes round again; with a three-card reach only once every
+    //   talon card may be taken: before, taking it may be what lets another be taken), must
+    //   be covered at once, or the card under it on its foundation must come down next.
+    //   Only when a card on a foundation
     //   could cover it later, with the card above that one still up (that one comes down
     //   first, and whatever it lands on must wait too), may another such card come first.
     // Under the game's lose check a pile emptied or a card brought down can matter to the
@@ -112,7 +126,8 @@ struct Search::Impl {
     static int Focus(FocusKind kind, int pile, Card card = 0) { return kind * 4096 + pile * 64 + card; }
     int FocusOf(const State& parent, const State& s, const SearchMove& via) const {
         const bool plain = !rules.gameEndsWhenNoMoveSeen;
-        if (via.kind == Step::TalonToTableau && rules.drawCount == 1) return Focus(kFromTalon, via.to, parent.talon[via.at]);
+        if (via.kind == Step::TalonToTableau && rules.drawCount == 1 && EveryTalonCardCanBeTaken(parent, rules))
+            return Focus(kFromTalon, via.to, parent.talon[via.at]);
         if (via.kind == Step::FoundationToTableau && plain)
             return Focus(kFromFoundation, via.to, MakeCard(via.from, parent.found[via.from]));
         if (via.kind == Step::TableauToTableau && via.at > parent.down[via.from] && s.len[via.from] == via.at)
@@ -183,7 +198,7 @@ struct Search::Impl {
 
     size_t MemoryBytes() const {
         const size_t own = seen.PeakBytes() + peakStackBytes;
-        return own + (oneCardStates > 0 ? oneCard->MemoryBytes() : 0);
+        return own + (oneCardStates > 0 ? std::max(earlierTwinBytes, oneCard->MemoryBytes()) : 0);
     }
 
     void Finish(Verdict verdict) {
@@ -251,6 +266,7 @@ struct Search::Impl {
     void Start(const Table& table) {
         oneCardRunning = false;
         oneCardStates = 0;
+        earlierTwinBytes = 0;
         oneCardsTurn = false;
         turnLeft = TurnStates(false);
         StartOwn(table);
@@ -268,13 +284,20 @@ struct Search::Impl {
             oneCard->limits.gameEndsWhenNoMoveSeen = false;
             oneCard->limits.oneCardTurnProof = false;
         }
+        oneCard->withReach = false;
         oneCard->StartOwn(oneCardTable);
         oneCardStarted = true;
     }
 
-    // A loss with one card a turn is a loss here; a win there says nothing, and the search
-    // goes on alone.
+    // A loss with one card a turn is a loss here. A win there says nothing: the one-card
+    // search starts again with the three-card reach (nearer this search, and slower), and
+    // once that is won too, the search goes on alone.
     void TakeOneCardAnswer() {
+        while (oneCard->done && oneCard->result.verdict == Verdict::Winnable && !oneCard->withReach) {
+            earlierTwinBytes = std::max(earlierTwinBytes, oneCard->MemoryBytes());
+            oneCard->withReach = true;
+            oneCard->StartOwn(oneCardTable);
+        }
         if (!oneCard->done) return;
         oneCardRunning = false;
         if (oneCard->result.verdict == Verdict::NotWinnable) Finish(Verdict::NotWinnable);
@@ -300,7 +323,8 @@ struct Search::Impl {
     }
 
     uint64_t TurnStates(bool oneCards) const {
-        return std::max<uint64_t>(limits.turnStates, 1) * (oneCards ? kOneCardTurnsLonger : 1);
+        if (!oneCards) return std::max<uint64_t>(limits.turnStates, 1);
+        return std::max<uint64_t>(limits.turnStates, 1) * (oneCard && oneCard->withReach ? kReachTurnsLonger : kOneCardTurnsLonger);
     }
 
     bool Continue(uint64_t budget) {
@@ -331,6 +355,11 @@ struct Search::Impl {
             return;
         }
         root = StateOfTable(table);
+        rules.threeCardReach = nullptr;
+        if (withReach) {
+            reach.Reset(root);
+            rules.threeCardReach = &reach;
+        }
         std::fill(std::begin(talonIndex), std::end(talonIndex), 0);
         for (int i = 0; i < root.talonLen; ++i) talonIndex[root.talon[i]] = static_cast<uint8_t>(i);
         State s = root;
@@ -342,7 +371,7 @@ struct Search::Impl {
             return;
         }
         result.states = 1;
-        if (limits.quickLossProofs && SomeCardIsBlocked(s, rules.drawCount)) {
+        if (limits.quickLossProofs && SomeCardIsBlocked(s, rules.drawCount, rules.threeCardReach)) {
             Finish(Verdict::NotWinnable);
             return;
         }

@@ -44,11 +44,14 @@ struct Limits {
     // under the plain rules, on two thirds of the budget: taps of one card reach every
     // position taps of three do, so every line of play with three is one with one, and a
     // table lost with one card a turn is lost with three. That loss is often far quicker
-    // to show (the talon is free in any order there). Off only to check the search alone.
+    // to show (the talon is free in any order there). Once that search wins, it starts
+    // again where a talon card may be taken only when turns of three could ever show it
+    // (talon_turns.h): still looser than three cards a turn, and often lost where one card
+    // a turn wins. Off only to check the search alone.
     bool oneCardTurnProof = true;
     // The search and its one-card twin take turns, the search first with this many tables
     // (so that the many tables won within a few hundred cost no more than alone), then the
-    // twin with twice as many.
+    // twin with twice as many (eight times, with the three-card reach).
     uint32_t turnStates = 1000;
 };
 

@@ -23,4 +23,16 @@ bool TalonCardCanShow(const State& s, int drawCount, int i, int outBefore, int o
     return false;
 }
 
+void ThreeCardReach::Reset(const State& first) {
+    first_ = first;
+    for (int i = 0; i < first.talonLen; ++i) at_[first.talon[i]] = static_cast<uint8_t>(i);
+}
+
+bool ThreeCardReach::CanTakeOnceOut(const State& s, int i, int outBefore, int outJustAfter) const {
+    const int at = at_[s.talon[i]];
+    const int staying = i + outJustAfter + 1;  // the first card after it that stays
+    const int next = staying < s.talonLen ? at_[s.talon[staying]] : first_.talonLen;
+    return TalonCardCanShow(first_, 3, at, at - i + outBefore, next - at - 1);
+}
+
 }  // namespace solver::detail

@@ -30,4 +30,23 @@ inline int OutBefore(uint32_t talonOut, int i) {
 }
 inline int OutJustAfter(uint32_t talonOut, int i) { return std::countr_one(talonOut >> (i + 1)); }
 
+// Turns of three made looser, for a search with one card a turn that stands in for them: a
+// talon card may be taken whenever turns of three could ever show it, counting the cards
+// taken out since the search's first table among those before it and right after it. Every
+// line of play with three cards a turn is one here, so a table lost here is lost there;
+// and there is no stock position to follow, only the cards left.
+class ThreeCardReach {
+public:
+    void Reset(const State& first);
+    // Talon card i of s may be taken.
+    bool CanTake(const State& s, int i) const { return CanTakeOnceOut(s, i, 0, 0); }
+    // Talon card i of s may be taken once outBefore more of the cards before it in s's talon
+    // have left, and outJustAfter of those right after it (none between them staying).
+    bool CanTakeOnceOut(const State& s, int i, int outBefore, int outJustAfter) const;
+
+private:
+    State first_{};
+    uint8_t at_[kCards]{};  // where each card lay in the first table's talon
+};
+
 }  // namespace solver::detail

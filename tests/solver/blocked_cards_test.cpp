@@ -113,7 +113,7 @@ TEST(BlockedCards, SeesTheBlockAndTheWayOut) {
 
 // With three cards a turn a talon card that no pass turns up comes to the top of the waste
 // only once the card right above it is gone; a card further up leaving does not help it.
-// With one card a turn every card comes up.
+// With one card a turn every card comes up, unless the three-card reach holds it back.
 TEST(BlockedCards, SeesTheOrderOfTheTalon) {
     const std::vector<BlockCase> cases = {
         {"the jack of hearts shows only once the jack of spades above it has left, and that jack waits for a red "
@@ -128,6 +128,10 @@ TEST(BlockedCards, SeesTheOrderOfTheTalon) {
     for (const BlockCase& c : cases) {
         ExpectBlocked(c, 3, c.blocked);
         ExpectBlocked(c, 1, false);
+        const solver::detail::State s = StateOfTable(TableOf(c, 1));
+        solver::detail::ThreeCardReach reach;
+        reach.Reset(s);
+        EXPECT_EQ(SomeCardIsBlocked(s, 1, &reach), c.blocked) << c.what << ", one card a turn with the reach";
     }
 }
 

@@ -162,17 +162,18 @@ TEST(Search, InSlicesGivesTheSameAnswerAndMoves) {
 }
 
 // With three cards a turn the search leans on the same table searched with one card a turn:
-// a loss there is a loss here. Against the search alone, on the same budget, it never
-// decides a deal the other way, and shows some lost that the search alone leaves open (and
-// may leave a few open that it decides: the search keeps a third of the budget); its tables
-// count in the budget; in slices it is the same search.
+// a loss there is a loss here; once that is won, on the one-card search with the three-card
+// reach. Against the search alone, on the same budget, it never decides a deal the other
+// way, and shows some lost that the search alone leaves open (and may leave a few open that
+// it decides: the search keeps a third of the budget), some of them won with one card a
+// turn; its tables count in the budget; in slices it is the same search.
 TEST(Search, ALossWithOneCardATurnIsALossWithThree) {
     solver::Limits withTwin, alone;
     withTwin.maxStates = alone.maxStates = 31500;  // runs out in a turn of the one-card search
     withTwin.gameEndsWhenNoMoveSeen = alone.gameEndsWhenNoMoveSeen = false;
     alone.oneCardTurnProof = false;
     solver::Search twin(withTwin), single(alone);
-    int decidedOnlyWithTwin = 0;
+    int decidedOnlyWithTwin = 0, lostThoughWonWithOneCard = 0;
     uint32_t sliced = 0;
     const uint32_t deals = static_cast<uint32_t>(EnvCount("QUORVANE_SOLVER_DEALS", 60)) * 2;
     for (uint32_t seed = 1; seed <= deals; ++seed) {
@@ -185,12 +186,16 @@ TEST(Search, ALossWithOneCardATurnIsALossWithThree) {
         } else if (a.verdict == Verdict::NotWinnable) {
             ++decidedOnlyWithTwin;
             if (sliced == 0) sliced = seed;
+            solver::Table oneCard = deal;
+            oneCard.drawCount = 1;
+            if (solver::Solve(oneCard, withTwin).verdict == Verdict::Winnable) ++lostThoughWonWithOneCard;
         }
         if (a.verdict == Verdict::Winnable) {
             EXPECT_EQ(reference::CheckSolution(deal, a.moves, false), "") << "deal " << seed;
         }
     }
     EXPECT_GE(decidedOnlyWithTwin, 1);
+    EXPECT_GE(lostThoughWonWithOneCard, 1) << "the three-card reach should show some of them lost";
     ASSERT_NE(sliced, 0u);
     const solver::Table deal = testing_tables::ShuffledDeal(sliced, 3);
     const solver::Result whole = solver::Solve(deal, withTwin);
