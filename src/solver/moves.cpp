@@ -268,7 +268,7 @@ bool EveryTalonCardCanBeTaken(const State& s, const Rules& rules) {
     return true;
 }
 
-int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool settled) {
+int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool settled, const MoveScope& scope) {
     int n = 0;
     // With one card a turn, a card laid from the waste must be covered at once, as long as
     // every talon card may be taken at any time; else laying it may be what lets another
@@ -287,6 +287,12 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool sett
     // only where one of the two cards it may lie on is such a top (a king only into the
     // first empty pile: all empty piles are alike).
     const FaceUpTops tops(s);
+    // The tops a card may go onto within the scope.
+    const int onto = scope.onto;
+    const uint64_t ontoTops = onto < 0 ? ~uint64_t{0}
+                              : onto < kPiles && s.len[onto] > s.down[onto] ? uint64_t{1} << s.Top(onto)
+                                                                             : 0;
+    const bool kingsInScope = onto < 0 || (onto < kPiles && s.len[onto] == 0);
     // The piles card c may go onto from pile a, in the order of the piles (at most two: the
     // tops it fits are twins, the lower suit found first; on a settled table only that one).
     auto addOntoPiles = [&](Card c, int a, Step kind, int from, int at, int taps, int order) {
@@ -383,7 +389,8 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool sett
         if (len == 0) continue;
         const int down = s.down[a];
         const Card top = s.Top(a);
-        if (FoundationTakes(s, top)) add(Step::TableauToFoundation, a, 0, len - 1, 0, len - 1 == down && down > 0 ? 95 : 70);
+        if (scope.toFoundation && FoundationTakes(s, top))
+            add(Step::TableauToFoundation, a, 0, len - 1, 0, len - 1 == down && down > 0 ? 95 : 70);
         for (int i = down; i < len; ++i) {
             const Card c = s.pile[a][i];
             const bool reveals = i == down && down > 0;
@@ -396,8 +403,8 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool sett
             const int order = reveals ? 100 + down : empties ? 60 : 75;
             if (RankOf(c) == kKing) {
                 // A king already at the bottom stays.
-                if (firstEmpty >= 0 && !empties) add(Step::TableauToTableau, a, firstEmpty, i, 0, order);
-            } else {
+                if (firstEmpty >= 0 && !empties && kingsInScope) add(Step::TableauToTableau, a, firstEmpty, i, 0, order);
+            } else if (tops.Taking(c) & ontoTops) {
                 addOntoPiles(c, a, Step::TableauToTableau, a, i, 0, order);
             }
         }
@@ -410,8 +417,9 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool sett
         for (int taps = 0;; ++taps) {
             if (cur > 0 && TalonCardCanBeTaken(s, rules, cur - 1)) {
                 const Card c = s.talon[cur - 1];
-                if (FoundationTakes(s, c)) add(Step::TalonToFoundation, 0, 0, cur - 1, taps, 85 - taps);
-                if (RankOf(c) != kAce && fitsSomewhere(c) && (!laidToBeCovered || coveredInTurn(c))) {
+                if (scope.toFoundation && FoundationTakes(s, c)) add(Step::TalonToFoundation, 0, 0, cur - 1, taps, 85 - taps);
+                const bool inScope = scope.laidAnywhere || (RankOf(c) == kKing ? kingsInScope : (tops.Taking(c) & ontoTops) != 0);
+                if (inScope && RankOf(c) != kAce && fitsSomewhere(c) && (!laidToBeCovered || coveredInTurn(c))) {
                     if (RankOf(c) == kKing)
                         add(Step::TalonToTableau, 0, firstEmpty, cur - 1, taps, 40 - taps);
                     else

@@ -51,13 +51,22 @@ bool EveryTalonCardCanBeTaken(const State& s, const Rules& rules);
 // for an empty pile, and no king run with cards under it can go to an empty pile).
 bool GameSeesNoMove(const State& s, int drawCount);
 
+// The moves a table may need, where the search follows it only by some moves: the others
+// need not be made at all (the search still picks its own from these).
+struct MoveScope {
+    bool toFoundation = true;   // cards put up from the tableau or the talon
+    int onto = -1;              // runs, and talon cards unless laidAnywhere, only onto this
+                                // pile (-1: onto any; kPiles: onto none)
+    bool laidAnywhere = true;   // talon cards onto any pile
+};
+
 // Writes the moves of the table to out, best first; returns how many. On a table in the
 // form PlayMovesThatCanBeTakenBack leaves (`settled`), a card that fits two free twins goes
 // only onto the one of the lower suit: onto the other it would be handed across at the next
 // settled table, unless the lower twin was covered in between, which laying the two cards
 // in the other order reaches (under the lose check only twins that cannot go up count, as
 // there).
-int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool settled = false);
+int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool settled = false, const MoveScope& scope = {});
 // Makes the move, turns what it uncovered, and plays the cards that are always safe to put
 // up. False when the game would end the game as lost on the way. Each step the player
 // makes is appended to record when it is given.

@@ -150,10 +150,33 @@ struct Search::Impl {
         if (kind == kFromFoundation && m.kind == Step::FoundationToTableau && m.from == SuitOf(card)) return true;
         const bool heldBack = (m.kind == Step::FoundationToTableau && !rules.gameEndsWhenNoMoveSeen) ||
                               (m.kind == Step::TalonToTableau && rules.drawCount == 1);
-        if (!heldBack) return false;
+        return heldBack && CouldBeCoveredFromFoundation(s, card);
+    }
+    // A card of the other colour on a foundation could cover the card later.
+    static bool CouldBeCoveredFromFoundation(const State& s, Card card) {
         for (int t = 0; t < kSuits; ++t)
             if (IsRed(MakeCard(t, 1)) != IsRed(card) && s.found[t] >= RankOf(card)) return true;
         return false;
+    }
+    // The moves worth making for a table followed only by some: a superset of those Follows
+    // keeps.
+    MoveScope ScopeOf(const State& s, int focus) const {
+        MoveScope scope;
+        if (focus < 0) return scope;
+        const int kind = focus / 4096, pile = focus / 64 % 64;
+        scope.toFoundation = kind == kTwin;
+        scope.laidAnywhere = false;
+        if (kind == kTwin) {
+            scope.onto = kPiles;
+        } else if (kind == kKingToEmptyPile) {
+            scope.onto = kPiles;
+            for (int p = kPiles - 1; p >= 0; --p)
+                if (s.len[p] == 0) scope.onto = p;
+        } else {
+            scope.onto = pile;
+            scope.laidAnywhere = rules.drawCount == 1 && CouldBeCoveredFromFoundation(s, static_cast<Card>(focus % 64));
+        }
+        return scope;
     }
 
     // A table followed only by some moves is not the same search as the table itself.
@@ -188,7 +211,7 @@ struct Search::Impl {
         f.kept = kept;
         f.keyParts = keyParts;
         f.begin = f.next = static_cast<uint32_t>(moves.size());
-        const int n = GenerateMoves(f.state, rules, scratch, f.settled);
+        const int n = GenerateMoves(f.state, rules, scratch, f.settled, ScopeOf(f.state, focus));
         if (round > 0) Reorder(n, kept);
         for (int i = 0; i < n; ++i)
             if (focus < 0 || Follows(f.state, scratch[i], focus)) moves.push_back(scratch[i]);
