@@ -291,6 +291,8 @@ struct Search::Impl {
         oneCardStates = 0;
         earlierTwinBytes = 0;
         oneCardsTurn = false;
+        // The one-card search starts without the reach, and its first turn is as long as that.
+        if (oneCard) oneCard->withReach = false;
         turnLeft = TurnStates(false);
         StartOwn(table);
         if (done || table.drawCount != 3 || !limits.oneCardTurnProof) return;

@@ -207,6 +207,26 @@ TEST(Search, ALossWithOneCardATurnIsALossWithThree) {
     EXPECT_EQ(inSlices.Outcome().states, whole.states);
 }
 
+// One search object serves deal after deal (the game keeps one for its questions): nothing
+// of the last search may change the next one, to the table.
+TEST(Search, ASearchUsedAgainAnswersAsAFreshOne) {
+    solver::Limits limits;
+    limits.maxStates = 31500;
+    limits.gameEndsWhenNoMoveSeen = false;
+    solver::Search reused(limits);
+    int twinsRan = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        const solver::Table deal = testing_tables::ShuffledDeal(seed, 3);
+        const solver::Result again = reused.Run(deal);
+        const solver::Result fresh = solver::Solve(deal, limits);
+        EXPECT_EQ(again.verdict, fresh.verdict) << "deal " << seed;
+        EXPECT_EQ(again.states, fresh.states) << "deal " << seed;
+        EXPECT_EQ(again.moves.size(), fresh.moves.size()) << "deal " << seed;
+        twinsRan += fresh.states > limits.turnStates ? 1 : 0;
+    }
+    EXPECT_GT(twinsRan, 5) << "the one-card searches should have had their turns";
+}
+
 TEST(Search, ATinyBudgetIsTooCloseToCall) {
     solver::Limits limits;
     limits.maxStates = 5;
