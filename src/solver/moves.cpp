@@ -371,17 +371,24 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool sett
 
     // Under the plain rules a pile emptied is followed only by a king coming into it: from
     // the foot of a run, from the talon when some taps bring it up (in Easy when a queen
-    // could cover it too), or from a foundation when it would come down at all.
-    bool kingComes = kingWaiting;
-    if (kingWaiting && !rules.gameEndsWhenNoMoveSeen) {
-        kingComes = kingOnFaceDown;
-        for (int i = 0; i < s.talonLen && !kingComes; ++i) {
-            const Card c = s.talon[i];
-            kingComes = RankOf(c) == kKing && (getTalonTops() >> i & 1u) && TalonCardCanBeTaken(s, rules, i) &&
+    // could cover it too), or from a foundation when it would come down at all. Worked out
+    // only when a move would empty a pile.
+    int kingComesKnown = -1;
+    auto kingComes = [&] {
+        if (kingComesKnown >= 0) return kingComesKnown != 0;
+        bool comes = kingWaiting;
+        if (kingWaiting && !rules.gameEndsWhenNoMoveSeen) {
+            comes = kingOnFaceDown;
+            for (int i = 0; i < s.talonLen && !comes; ++i) {
+                const Card c = s.talon[i];
+                comes = RankOf(c) == kKing && (getTalonTops() >> i & 1u) && TalonCardCanBeTaken(s, rules, i) &&
                         (!laidToBeCovered || coveredInTurn(c));
+            }
+            for (int f = 0; f < kSuits && !comes; ++f) comes = s.found[f] == kRanks && comesDown(f);
         }
-        for (int f = 0; f < kSuits && !kingComes; ++f) kingComes = s.found[f] == kRanks && comesDown(f);
-    }
+        kingComesKnown = comes ? 1 : 0;
+        return comes;
+    };
 
     // Piles: a top card up, or a run (from any face-up card) onto another pile.
     for (int a = 0; a < kPiles; ++a) {
@@ -399,7 +406,7 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool sett
             // gain is the card it leaves, which must go up at once. A pile emptied only
             // pays when a king can come into it.
             if (!reveals && !empties && !FoundationTakes(s, s.pile[a][i - 1])) continue;
-            if (empties && !reveals && !kingComes) continue;
+            if (empties && !reveals && !kingComes()) continue;
             const int order = reveals ? 100 + down : empties ? 60 : 75;
             if (RankOf(c) == kKing) {
                 // A king already at the bottom stays.
@@ -441,7 +448,8 @@ int GenerateMoves(const State& s, const Rules& rules, SearchMove* out, bool sett
     for (int f = 0; f < kSuits; ++f) {
         if (s.found[f] == 0) continue;
         const Card c = MakeCard(f, s.found[f]);
-        if (!fitsSomewhere(c) || !comesDown(f)) continue;
+        const bool inScope = scope.broughtDownAnywhere || (RankOf(c) == kKing ? kingsInScope : (tops.Taking(c) & ontoTops) != 0);
+        if (!inScope || !fitsSomewhere(c) || !comesDown(f)) continue;
         if (RankOf(c) == kKing)
             add(Step::FoundationToTableau, f, firstEmpty, 0, 0, 5);
         else

@@ -58,6 +58,7 @@ struct MoveScope {
     int onto = -1;              // runs, and talon cards unless laidAnywhere, only onto this
                                 // pile (-1: onto any; kPiles: onto none)
     bool laidAnywhere = true;   // talon cards onto any pile
+    bool broughtDownAnywhere = true;  // foundation cards onto any pile (else as runs)
 };
 
 // Writes the moves of the table to out, best first; returns how many. On a table in the

@@ -165,7 +165,7 @@ struct Search::Impl {
         if (focus < 0) return scope;
         const int kind = focus / 4096, pile = focus / 64 % 64;
         scope.toFoundation = kind == kTwin;
-        scope.laidAnywhere = false;
+        scope.laidAnywhere = scope.broughtDownAnywhere = false;
         if (kind == kTwin) {
             scope.onto = kPiles;
         } else if (kind == kKingToEmptyPile) {
@@ -173,8 +173,12 @@ struct Search::Impl {
             for (int p = kPiles - 1; p >= 0; --p)
                 if (s.len[p] == 0) scope.onto = p;
         } else {
+            // Another held-back card may come first only where a foundation card could
+            // cover this one later; a card brought down may be followed by the one under it.
             scope.onto = pile;
-            scope.laidAnywhere = rules.drawCount == 1 && CouldBeCoveredFromFoundation(s, static_cast<Card>(focus % 64));
+            const bool heldBack = CouldBeCoveredFromFoundation(s, static_cast<Card>(focus % 64));
+            scope.laidAnywhere = rules.drawCount == 1 && heldBack;
+            scope.broughtDownAnywhere = kind == kFromFoundation || (!rules.gameEndsWhenNoMoveSeen && heldBack);
         }
         return scope;
     }

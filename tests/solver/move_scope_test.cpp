@@ -25,7 +25,7 @@ bool InScope(const SearchMove& m, const MoveScope& scope) {
     switch (m.kind) {
         case Step::TableauToFoundation:
         case Step::TalonToFoundation: return scope.toFoundation;
-        case Step::FoundationToTableau: return true;
+        case Step::FoundationToTableau: return scope.broughtDownAnywhere || scope.onto < 0 || m.to == scope.onto;
         case Step::TableauToTableau: return scope.onto < 0 || m.to == scope.onto;
         case Step::TalonToTableau: return scope.laidAnywhere || scope.onto < 0 || m.to == scope.onto;
     }
@@ -37,11 +37,12 @@ void CheckScopes(const State& s, const Rules& rules, int& checked) {
     for (bool settled : {false, true}) {
         const int n = GenerateMoves(s, rules, all, settled);
         for (int onto = -1; onto <= solver::kPiles; ++onto) {
-            for (int flags = 0; flags < 4; ++flags) {
+            for (int flags = 0; flags < 8; ++flags) {
                 MoveScope scope;
                 scope.onto = onto;
                 scope.toFoundation = (flags & 1) != 0;
                 scope.laidAnywhere = (flags & 2) != 0;
+                scope.broughtDownAnywhere = (flags & 4) != 0;
                 const int k = GenerateMoves(s, rules, some, settled, scope);
                 // The scoped moves are the table's own, in the same order...
                 int j = 0;
