@@ -116,9 +116,9 @@ struct Search::Impl {
     //   waste (every waste card comes round again; with a three-card reach only once every
     //   talon card may be taken: before, taking it may be what lets another be taken), must
     //   be covered at once, or the card under it on its foundation must come down next.
-    //   Only when a card on a foundation
-    //   could cover it later, with the card above that one still up (that one comes down
-    //   first, and whatever it lands on must wait too), may another such card come first.
+    //   Only when a card on a foundation could cover it later, with the card above that
+    //   one still up (that one comes down first, and whatever it lands on must wait too),
+    //   may another such card come first.
     // Under the game's lose check a pile emptied or a card brought down can matter to the
     // check itself (an empty pile or a card to put up is a move the game sees), so there
     // they are followed by every move.
