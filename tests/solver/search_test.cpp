@@ -195,7 +195,9 @@ TEST(Search, ALossWithOneCardATurnIsALossWithThree) {
         }
     }
     EXPECT_GE(decidedOnlyWithTwin, 1);
-    EXPECT_GE(lostThoughWonWithOneCard, 1) << "the three-card reach should show some of them lost";
+    if (deals >= 105) {
+        EXPECT_GE(lostThoughWonWithOneCard, 1) << "the three-card reach should show some of them lost";
+    }
     ASSERT_NE(sliced, 0u);
     const solver::Table deal = testing_tables::ShuffledDeal(sliced, 3);
     const solver::Result whole = solver::Solve(deal, withTwin);
@@ -205,6 +207,24 @@ TEST(Search, ALossWithOneCardATurnIsALossWithThree) {
     }
     EXPECT_EQ(inSlices.Outcome().verdict, Verdict::NotWinnable);
     EXPECT_EQ(inSlices.Outcome().states, whole.states);
+}
+
+// Deal 105 of the tests' shuffles is won with one card a turn and lost with three: the
+// one-card search with the three-card reach shows it within the budget the search alone
+// runs out of, and the search alone, given more, agrees.
+TEST(Search, TheThreeCardReachShowsLostADealWonWithOneCardATurn) {
+    solver::Limits withTwin, alone;
+    withTwin.maxStates = alone.maxStates = 31500;
+    withTwin.gameEndsWhenNoMoveSeen = alone.gameEndsWhenNoMoveSeen = false;
+    alone.oneCardTurnProof = false;
+    const solver::Table deal = testing_tables::ShuffledDeal(105, 3);
+    solver::Table oneCard = deal;
+    oneCard.drawCount = 1;
+    EXPECT_EQ(solver::Solve(oneCard, withTwin).verdict, Verdict::Winnable);
+    EXPECT_EQ(solver::Solve(deal, withTwin).verdict, Verdict::NotWinnable);
+    EXPECT_EQ(solver::Solve(deal, alone).verdict, Verdict::TooCloseToCall);
+    alone.maxStates = 200'000;  // it needs some 43,000 tables
+    EXPECT_EQ(solver::Solve(deal, alone).verdict, Verdict::NotWinnable);
 }
 
 // One search object serves deal after deal (the game keeps one for its questions): nothing
