@@ -35,7 +35,7 @@ struct Limits {
     // Tables in the shortest round: after each round the search starts again from the
     // table it was given, its moves in another order, keeping what it has proved lost.
     // Rounds are mostly this short, some longer (0: one round only).
-    uint32_t roundStates = 1000;
+    uint32_t roundStates = 100;
     // Tables where some face-down card can never be turned, some talon card never leave
     // the talon, or some card never leave its place (looked at where a card was turned or
     // left the talon), are lost without a look further. Off only to check those proofs.

@@ -205,11 +205,12 @@ TEST_F(WinnableDealsTest, WhenNoWinnableDealIsFoundInTimeTheShuffledDealIsDealtA
         without = FramesToFirstDealtCard(s, Enums::ModeGame::Easy);
     }
     GameSession s({.prepare = SwitchOn});
-    // A search that gets nowhere, from its first frame (the solver can find a deal of Easy
-    // within the frames of the game's opening).
+    // A search that gets nowhere from here on, and nothing kept of what its first frames
+    // found (the solver can find a deal of Easy within the frame that starts it).
     ASSERT_TRUE(s.RunUntil([] { return WinnableDeals::Instance() != nullptr; }, 10));
     WinnableDeals::Instance()->slice = {0, 0};
     WinnableDeals::Instance()->awaitedSlice = {0, 0};
+    Contains::SetWinnableDeals(Enums::ModeGame::Easy, {});
     ASSERT_TRUE(s.ReachWaiting());
     ASSERT_TRUE(Contains::WinnableDeals(Enums::ModeGame::Easy).empty());
     const int with = FramesToFirstDealtCard(s, Enums::ModeGame::Easy);
