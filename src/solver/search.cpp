@@ -23,10 +23,13 @@ namespace {
 // 417 instead of 489); shaken by 100 or 1,000, or rounds of 50, 200, 300 or 500, no better.
 constexpr uint64_t kShake = 300;
 
-// The one-card twin's turns against the search's own (Limits::turnStates): on deals 1 to
-// 2000 with three cards a turn, turns twice as long left 1.35 % of them open, equal ones
-// 1.45 % (2.60 % without the twin), and four to sixteen times as long no fewer.
-constexpr uint64_t kOneCardTurnsLonger = 2;
+// The one-card twin's turns against the search's own (Limits::turnStates). Its losses are
+// most of the long searches, and a won deal mostly wins it within its first turn, so its
+// turns are long: on deals 2001 to 12000 with three cards a turn (plain rules), turns 16
+// times as long took 67.7 million tables in all and left 56 open, 8 times 68.3 million and
+// 56, 4 times 69.3 million and 56, twice 71.1 million and 59, equal 74.3 million and 61
+// (deals 12001 to 22000: 16 times 75 open, twice 83); 32 times no fewer.
+constexpr uint64_t kOneCardTurnsLonger = 16;
 // The same for the one-card search with the three-card reach, whose losses mostly take a
 // hundred thousand tables or more: on deals 1 to 2000 with three cards a turn (plain rules)
 // turns twice as long left 14 open and took 20.1 million tables in all, four times 13 and

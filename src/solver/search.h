@@ -41,7 +41,7 @@ struct Limits {
     // left the talon), are lost without a look further. Off only to check those proofs.
     bool quickLossProofs = true;
     // With three cards a turn, the same table is searched alongside with one card a turn
-    // under the plain rules, on two thirds of the budget: taps of one card reach every
+    // under the plain rules, sharing the budget: taps of one card reach every
     // position taps of three do, so every line of play with three is one with one, and a
     // table lost with one card a turn is lost with three. That loss is often far quicker
     // to show (the talon is free in any order there). Once that search wins, it starts
@@ -51,7 +51,7 @@ struct Limits {
     bool oneCardTurnProof = true;
     // The search and its one-card twin take turns, the search first with this many tables
     // (so that the many tables won within a few hundred cost no more than alone), then the
-    // twin with twice as many (eight times, with the three-card reach).
+    // twin with sixteen times as many (eight times, with the three-card reach).
     uint32_t turnStates = 1000;
 };
 
