@@ -17,7 +17,7 @@ namespace {
 // How far the order of moves is shaken after the first round: past the first few thousand
 // tables a deal that is won at all is found sooner by many short rounds, each in another
 // order, than by one long one (what a round proves lost stays lost). With rounds of 100
-// tables, shaken by 300 (near moves swap, the best ones still mostly come early), deals
+// tables, shaken by 300 (near moves swap freely, a better one still more often first), deals
 // 2001 to 12000 with three cards a turn took 11 % fewer tables in all than rounds of 1,000
 // shaken by 100, and 424 of them over 18,000 tables instead of 481 (deals 12001 to 22000:
 // 417 instead of 489); shaken by 100 or 1,000, or rounds of 50, 200, 300 or 500, no better.

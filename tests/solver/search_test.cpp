@@ -223,7 +223,7 @@ TEST(Search, TheThreeCardReachShowsLostADealWonWithOneCardATurn) {
     EXPECT_EQ(solver::Solve(oneCard, withTwin).verdict, Verdict::Winnable);
     EXPECT_EQ(solver::Solve(deal, withTwin).verdict, Verdict::NotWinnable);
     EXPECT_EQ(solver::Solve(deal, alone).verdict, Verdict::TooCloseToCall);
-    alone.maxStates = 200'000;  // it needs some 43,000 tables
+    alone.maxStates = 200'000;  // it needs some 46,000 tables (the reach some 19,000)
     EXPECT_EQ(solver::Solve(deal, alone).verdict, Verdict::NotWinnable);
 }
 
