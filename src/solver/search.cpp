@@ -30,6 +30,10 @@ constexpr uint64_t kShake = 300;
 // 56, 4 times 69.3 million and 56, twice 71.1 million and 59, equal 74.3 million and 61
 // (deals 12001 to 22000: 16 times 75 open, twice 83); 32 times no fewer.
 constexpr uint64_t kOneCardTurnsLonger = 16;
+
+// A table searched to its end within this many tables is the first the seen-table forgets
+// once it is full.
+constexpr uint64_t kQuickToSearchAgain = 16;
 // The same for the one-card search with the three-card reach, whose losses mostly take a
 // hundred thousand tables or more: on deals 1 to 2000 with three cards a turn (plain rules)
 // turns twice as long left 14 open and took 20.1 million tables in all, four times 13 and
@@ -48,6 +52,7 @@ struct Search::Impl {
         uint32_t begin = 0;  // this frame's moves are moves[begin, end)
         uint32_t next = 0;   // the next one to try
         uint32_t end = 0;
+        uint32_t pushedAt = 0;  // the tables visited when it was pushed
         uint64_t kept = 0;   // the key the table is kept under while it is searched
         KeyParts keyParts;   // the parts of its key (without the focus)
         bool settled = false;  // the moves that can be taken back were played after its move
@@ -79,7 +84,7 @@ struct Search::Impl {
     // thirds of the budget while it runs: its loss is this table's loss. Once it is won, it
     // starts again with the three-card reach.
     std::unique_ptr<Impl> oneCard;
-    size_t earlierTwinBytes = 0;  // its tables at their largest before it started again
+    size_t earlierTwinStackBytes = 0;  // its stack at its largest before it started again
     Table oneCardTable;  // kept until its first turn: most searches end before it
     bool oneCardStarted = false;
     bool oneCardRunning = false;
@@ -220,6 +225,7 @@ struct Search::Impl {
     void Prepare(Frame& f, const SearchMove& via, int focus, uint64_t kept, const KeyParts& keyParts) {
         f.via = via;
         f.kept = kept;
+        f.pushedAt = static_cast<uint32_t>(OwnStates());
         f.keyParts = keyParts;
         f.begin = f.next = static_cast<uint32_t>(moves.size());
         const int n = GenerateMoves(f.state, rules, scratch, f.settled, ScopeOf(f.state, focus));
@@ -230,9 +236,12 @@ struct Search::Impl {
         peakStackBytes = std::max(peakStackBytes, stack.capacity() * sizeof(Frame) + moves.capacity() * sizeof(SearchMove));
     }
 
+    uint64_t OwnStates() const { return result.states - oneCardStates; }
+
+    // The seen-tables of the search and its twin share one meter.
     size_t MemoryBytes() const {
-        const size_t own = seen.PeakBytes() + peakStackBytes;
-        return own + (oneCardStates > 0 ? std::max(earlierTwinBytes, oneCard->MemoryBytes()) : 0);
+        const size_t twinStack = oneCardStates > 0 ? std::max(earlierTwinStackBytes, oneCard->peakStackBytes) : 0;
+        return seen.Meter().peak + peakStackBytes + twinStack;
     }
 
     void Finish(Verdict verdict) {
@@ -241,6 +250,8 @@ struct Search::Impl {
         result.memoryBytes = MemoryBytes();
         oneCardRunning = false;
         done = true;
+        seen.ReleaseLargeBuffers();
+        if (oneCard) oneCard->seen.ReleaseLargeBuffers();
     }
 
     // The moves of the line from the root to `last`, one tap at a time.
@@ -260,7 +271,7 @@ struct Search::Impl {
     }
 
     void Begin() {
-        seen.Reset(limits.maxStates + 1);
+        seen.Reset(limits.maxStates + 1, limits.maxKeptStates);
         start = root;
         PlaySafeCards(start, rules, nullptr);
         PlayMovesThatCanBeTakenBack(start, rules, nullptr);
@@ -300,7 +311,11 @@ struct Search::Impl {
     void Start(const Table& table) {
         oneCardRunning = false;
         oneCardStates = 0;
-        earlierTwinBytes = 0;
+        earlierTwinStackBytes = 0;
+        // What one search holds is counted from what the last one kept.
+        seen.ReleaseLargeBuffers();
+        if (oneCard) oneCard->seen.ReleaseLargeBuffers();
+        seen.Meter().Restart();
         oneCardsTurn = false;
         // The one-card search starts without the reach, and its first turn is as long as that.
         if (oneCard) oneCard->withReach = false;
@@ -319,6 +334,7 @@ struct Search::Impl {
             oneCard->limits = limits;
             oneCard->limits.gameEndsWhenNoMoveSeen = false;
             oneCard->limits.oneCardTurnProof = false;
+            oneCard->seen.ShareMeterOf(seen);
         }
         oneCard->withReach = false;
         oneCard->StartOwn(oneCardTable);
@@ -330,7 +346,7 @@ struct Search::Impl {
     // once that is won too, the search goes on alone.
     void TakeOneCardAnswer() {
         while (oneCard->done && oneCard->result.verdict == Verdict::Winnable && !oneCard->withReach) {
-            earlierTwinBytes = std::max(earlierTwinBytes, oneCard->MemoryBytes());
+            earlierTwinStackBytes = std::max(earlierTwinStackBytes, oneCard->peakStackBytes);
             oneCard->withReach = true;
             oneCard->StartOwn(oneCardTable);
         }
@@ -385,7 +401,7 @@ struct Search::Impl {
         peakStackBytes = 0;
         rules.drawCount = table.drawCount;
         rules.gameEndsWhenNoMoveSeen = limits.gameEndsWhenNoMoveSeen;
-        seen.Reset(1);
+        seen.Reset(1, limits.maxKeptStates);
         if (!CheckTable(table).empty()) {
             Finish(Verdict::InvalidTable);
             return;
@@ -425,6 +441,9 @@ struct Search::Impl {
             if (limits.roundStates > 0 && roundStates >= RoundLength(round) * limits.roundStates) NextRound();
             Frame& f = stack.back();
             if (f.next == f.end) {
+                // Once the seen-table is at its ceiling, a table whose search ended soon may
+                // give its place to a new one.
+                if (seen.AtCeiling() && OwnStates() - f.pushedAt < kQuickToSearchAgain) seen.MarkQuickToSearchAgain(f.kept);
                 moves.resize(f.begin);
                 stack.pop_back();
                 continue;

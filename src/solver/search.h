@@ -27,7 +27,12 @@ enum class Verdict : uint8_t {
 
 struct Limits {
     // Distinct tables the search may visit before it gives up.
-    uint32_t maxStates = 500'000;
+    uint32_t maxStates = 6'000'000;
+    // Tables the search keeps as seen at most: three quarters of 2^22 keys of 8 bytes, so
+    // that its array of them stays at 32 MB. Past that a new table takes the place of one
+    // whose search ended within a few tables; a table forgotten is searched again if it
+    // comes again.
+    uint32_t maxKeptStates = 3 << 20;
     // The game ends a game as lost when the stock is empty and its own test finds no move
     // (it looks for fewer moves than the rules allow). On: lines of play through such a
     // table count as lost, as they would in the game. Off: the plain rules of patience.

@@ -247,6 +247,44 @@ TEST(Search, ASearchUsedAgainAnswersAsAFreshOne) {
     EXPECT_GT(twinsRan, 5) << "the one-card searches should have had their turns";
 }
 
+// Past the most tables it keeps, the search forgets tables that were quick to search and
+// searches them again when they come back: slower, never wrong. With a ceiling of a few
+// thousand tables it forgets on every long search; the long ones are looked for among the
+// deals, since most are decided within a few hundred tables.
+TEST(Search, ForgettingTablesPastTheCeilingChangesNoAnswer) {
+    const int wanted = std::max(2, EnvCount("QUORVANE_SOLVER_DEALS", 60) / 12);
+    for (int draw : {1, 3}) {
+        solver::Limits full;
+        full.maxStates = 150000;
+        full.gameEndsWhenNoMoveSeen = false;
+        solver::Limits small = full;
+        small.maxKeptStates = 6144;
+        solver::Search keepsAll(full), forgets(small);
+        int found = 0, searchedAgain = 0;
+        for (uint32_t seed = 2001; seed < 2001 + 150u * static_cast<uint32_t>(wanted) && found < wanted; ++seed) {
+            const solver::Table deal = testing_tables::ShuffledDeal(seed, draw);
+            const solver::Result& a = keepsAll.Run(deal);
+            // Long enough that a table of seen keys (the search's or its twin's) passes the
+            // ceiling.
+            if (a.verdict == Verdict::TooCloseToCall || a.states < 2 * small.maxKeptStates) continue;
+            ++found;
+            const Verdict whole = a.verdict;
+            const uint64_t tables = a.states;
+            const solver::Result& b = forgets.Run(deal);
+            searchedAgain += b.states != tables;
+            EXPECT_LE(b.states, small.maxStates + 1);
+            if (b.verdict == Verdict::Winnable) {
+                ASSERT_EQ(reference::CheckSolution(deal, b.moves, false), "") << "deal " << seed << ", draw " << draw;
+            }
+            if (b.verdict != Verdict::TooCloseToCall) {
+                EXPECT_EQ(b.verdict, whole) << "deal " << seed << ", draw " << draw << ", " << tables << " tables";
+            }
+        }
+        EXPECT_EQ(found, wanted) << "draw " << draw << ": too few long searches";
+        EXPECT_GT(searchedAgain, found / 2) << "draw " << draw << ": tables forgotten should have been searched again";
+    }
+}
+
 TEST(Search, ATinyBudgetIsTooCloseToCall) {
     solver::Limits limits;
     limits.maxStates = 5;
