@@ -31,7 +31,9 @@ struct Limits {
     // Tables the search keeps as seen at most: three quarters of 2^22 keys of 8 bytes, so
     // that its array of them stays at 32 MB. Past that a new table takes the place of one
     // whose search ended within a few tables; a table forgotten is searched again if it
-    // comes again.
+    // comes again. With three cards a turn the one-card search keeps its own: at the
+    // default budget the two hold 57 MB at most, but a budget several times larger lets
+    // both reach their ceilings (80 MB while one doubles).
     uint32_t maxKeptStates = 3 << 20;
     // The game ends a game as lost when the stock is empty and its own test finds no move
     // (it looks for fewer moves than the rules allow). On: lines of play through such a
