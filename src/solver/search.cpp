@@ -30,16 +30,16 @@ constexpr uint64_t kShake = 300;
 // 56, 4 times 69.3 million and 56, twice 71.1 million and 59, equal 74.3 million and 61
 // (deals 12001 to 22000: 16 times 75 open, twice 83); 32 times no fewer.
 constexpr uint64_t kOneCardTurnsLonger = 16;
-
-// A table searched to its end within this many tables is the first the seen-table forgets
-// once it is full.
-constexpr uint64_t kQuickToSearchAgain = 16;
 // The same for the one-card search with the three-card reach, whose losses mostly take a
 // hundred thousand tables or more: on deals 1 to 2000 with three cards a turn (plain rules)
 // turns twice as long left 14 open and took 20.1 million tables in all, four times 13 and
 // 19.8 million, eight times 13 and 19.6 million, sixteen times 13 and 19.5 million but more
 // deals over 30,000 tables (without the reach: 17 open, 21.1 million).
 constexpr uint64_t kReachTurnsLonger = 8;
+
+// A table searched to its end within this many tables is the first the seen-table forgets
+// once it is full.
+constexpr uint64_t kQuickToSearchAgain = 16;
 
 }  // namespace
 
@@ -80,9 +80,9 @@ struct Search::Impl {
     bool done = true;
     size_t peakStackBytes = 0;
 
-    // The same table with one card a turn under the plain rules, searched alongside on two
-    // thirds of the budget while it runs: its loss is this table's loss. Once it is won, it
-    // starts again with the three-card reach.
+    // The same table with one card a turn under the plain rules, searched alongside in
+    // turns that share the budget: its loss is this table's loss. Once it is won, it starts
+    // again with the three-card reach.
     std::unique_ptr<Impl> oneCard;
     size_t earlierTwinStackBytes = 0;  // its stack at its largest before it started again
     Table oneCardTable;  // kept until its first turn: most searches end before it
