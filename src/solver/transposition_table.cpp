@@ -50,7 +50,10 @@ void TranspositionTable::Release(int buffer) {
 void TranspositionTable::ReleaseLargeBuffers() {
     for (int b = 0; b < 2; ++b) {
         if (capacity_[b] <= kKeptSlots) continue;
-        if (buffers_[b].get() == slots_) slots_ = nullptr, size_ = mask_ = count_ = 0;
+        if (buffers_[b].get() == slots_) {
+            slots_ = nullptr;
+            size_ = mask_ = count_ = 0;
+        }
         Release(b);
     }
 }
@@ -63,9 +66,10 @@ void TranspositionTable::Reset(uint64_t maxKeys, uint64_t mostKeys) {
     limitedByMostKeys_ = ceiling < maxSlots_;
     maxSlots_ = std::min(maxSlots_, ceiling);
     forgotten_ = 0;
-    // Every search starts small again, so clearing stays cheap for the many small ones.
+    // Every search starts small again, in a kept buffer when there is one, so clearing
+    // stays cheap for the many small ones.
     ReleaseLargeBuffers();
-    current_ = capacity_[0] >= kFirstSlots || capacity_[1] < kFirstSlots ? 0 : 1;
+    current_ = capacity_[0] < kFirstSlots && capacity_[1] >= kFirstSlots ? 1 : 0;
     if (capacity_[current_] < kFirstSlots) {
         Release(current_);
         buffers_[current_] = Allocate(kFirstSlots);
