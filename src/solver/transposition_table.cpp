@@ -169,7 +169,8 @@ void TranspositionTable::Grow() {
         while (slots_[i] != 0) i = (i + 1) & mask_;
         slots_[i] = key;
     }
-    // The buffer left behind is kept for the next doubling only while it is small.
+    // The buffer left behind is too small for the next doubling; it is kept for the next
+    // search's first doublings only while it is small.
     if (capacity_[current_] > kKeptSlots) Release(current_);
     current_ = next;
 }
